@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs the Debian 12 packages Headliner needs to build and test, only the
+# ones that are missing. Runs apt as root, or through sudo.
+set -eu
+
+PACKAGES="
+  build-essential cmake pkg-config ninja-build
+  qt6-base-dev qt6-webengine-dev libgl-dev
+  libxml2-dev libxslt1-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core
+"
+
+missing=""
+for pkg in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $pkg"
+  fi
+done
+
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=""
+else
+  as_root="sudo"
+fi
+
+echo "Installing:$missing"
+$as_root apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+struct _xmlNode;
+struct _xmlDoc;
+
+namespace platform {
+
+class XmlDocument;
+
+// A non-owning handle to an element or attribute of an XmlDocument. A null
+// handle stands for "absent". Names are matched as written in the document,
+// prefix included ("rdf:about", "channel"); namespace URIs are ignored.
+class XmlNode {
+public:
+    XmlNode() = default;
+    explicit XmlNode(_xmlNode* node) : node_(node) {}
+
+    bool isNull() const { return node_ == nullptr; }
+    explicit operator bool() const { return node_ != nullptr; }
+    bool operator==(const XmlNode& other) const { return node_ == other.node_; }
+
+    bool isElement() const;
+    bool isAttribute() const;
+
+    // Qualified name as written: "rdf:RDF", "channel", "rdf:about".
+    QString nodeName() const;
+    // Text of the whole subtree (attribute: its value).
+    QString text() const;
+    // Replaces the node's content with one text node (no markup is parsed).
+    void setText(const QString& text);
+
+    // Selection relative to this node: "name" finds child elements,
+    // "a/b" grandchildren through children named a, "@name" an attribute of
+    // this node, "a/@name" an attribute of a child.
+    XmlNode selectSingleNode(QStringView path) const;
+    QList<XmlNode> selectNodes(QStringView path) const;
+    // The attribute written `qualifiedName`, or null.
+    XmlNode attributeNode(QStringView qualifiedName) const;
+
+    // The document this node belongs to.
+    XmlDocument* ownerDocument() const;
+
+    // Tree changes. `newChild` must be a node created by the same document
+    // and not yet in the tree. A null reference child appends at the end.
+    XmlNode appendChild(XmlNode newChild);
+    XmlNode insertBefore(XmlNode newChild, XmlNode refChild);
+    // Sets an attribute made by XmlDocument::createAttribute on this element,
+    // replacing an attribute of the same qualified name. Returns the attribute
+    // as it now stands on the element.
+    XmlNode setAttributeNode(XmlNode attribute);
+
+    _xmlNode* raw() const { return node_; }
+
+private:
+    _xmlNode* node_ = nullptr;
+};
+
+} // namespace platform
