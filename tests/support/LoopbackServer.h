@@ -61,6 +61,7 @@ private:
     QTcpServer* server_;
     QHash<QString, Response> routes_;
     QStringList requested_;
+    QHash<QTcpSocket*, QByteArray> unreadRequests_;  // bytes received until the header ends
 };
 
 } // namespace testsupport
