@@ -55,7 +55,8 @@ public:
     bool loadXml(const QByteArray& bytes, const QString& url = {});
     // Reads one of our own files (QFile) and parses it from memory.
     bool loadFile(const QString& path);
-    // Stops a running load; the document completes with errc::Cancelled.
+    // Stops a running load. The document completes with what it holds at
+    // that moment: no document element and no error.
     void abort();
 
     ReadyState readyState() const { return state_; }
@@ -91,8 +92,10 @@ public:
     _xmlDoc* raw() const { return doc_; }
 
 private:
+    friend class XmlNode;
     void reset(_xmlDoc* doc);
     void ensureDocument();
+    void loadFileWithLimit(const QString& path, const QString& url);
     void completeWith(const QByteArray& bytes, const QString& url);
     void completeWithError(int code, const QString& url, const QString& reason);
     void onFetchFinished();

@@ -1,0 +1,204 @@
+#include "platform/HttpFetch.h"
+
+#include "platform/ErrorCodes.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThreadStorage>
+
+namespace platform {
+namespace {
+
+FetchLimits& defaultLimits()
+{
+    static FetchLimits limits;
+    return limits;
+}
+
+bool isHttp(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !url.host().isEmpty();
+}
+
+QString sizeText(qint64 bytes)
+{
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+} // namespace
+
+FetchLimits FetchLimits::defaults()
+{
+    return defaultLimits();
+}
+
+void FetchLimits::setDefaults(const FetchLimits& limits)
+{
+    defaultLimits() = limits;
+}
+
+QNetworkAccessManager& networkManager()
+{
+    static QThreadStorage<QNetworkAccessManager*> managers;
+    if (!managers.hasLocalData())
+        managers.setLocalData(new QNetworkAccessManager);
+    return *managers.localData();
+}
+
+HttpFetch::HttpFetch(FetchLimits limits, QObject* parent)
+    : QObject(parent), limits_(limits)
+{
+    inactivity_.setSingleShot(true);
+    overall_.setSingleShot(true);
+    connect(&inactivity_, &QTimer::timeout, this, [this] {
+        fail(errc::InactivityTimeout,
+             QStringLiteral("Timed out: nothing received for %1 seconds").arg(limits_.inactivityMs / 1000.0));
+    });
+    connect(&overall_, &QTimer::timeout, this, [this] {
+        fail(errc::OverallTimeout,
+             QStringLiteral("Timed out: the transfer took longer than %1 seconds").arg(limits_.overallMs / 1000.0));
+    });
+}
+
+HttpFetch::~HttpFetch()
+{
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+        reply_->deleteLater();
+    }
+}
+
+bool HttpFetch::start(const QUrl& url)
+{
+    if (running_ || !isHttp(url))
+        return false;
+    url_ = url;
+    body_.clear();
+    errorCode_ = 0;
+    errorText_.clear();
+    httpStatus_ = 0;
+    redirects_ = 0;
+    finished_ = false;
+    running_ = true;
+
+    QNetworkRequest request(url);
+    // Redirects are checked one by one: a bounded number, and only to http(s).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(limits_.maxRedirects);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Headliner/1.0"));
+    reply_ = networkManager().get(request);
+    reply_->setReadBufferSize(0);
+
+    connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpFetch::onMetaData);
+    connect(reply_, &QNetworkReply::readyRead, this, &HttpFetch::onReadyRead);
+    connect(reply_, &QNetworkReply::redirected, this, &HttpFetch::onRedirected);
+    connect(reply_, &QNetworkReply::finished, this, &HttpFetch::onReplyFinished);
+    connect(reply_, &QNetworkReply::downloadProgress, this, [this] { inactivity_.start(); });
+
+    inactivity_.start(limits_.inactivityMs);
+    overall_.start(limits_.overallMs);
+    return true;
+}
+
+void HttpFetch::abort()
+{
+    if (running_)
+        fail(errc::Cancelled, QStringLiteral("The transfer was cancelled"));
+}
+
+void HttpFetch::onMetaData()
+{
+    inactivity_.start();
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    // A compressed body is checked as it arrives instead: its declared length
+    // is the compressed size.
+    if (length.isValid() && reply_->rawHeader("Content-Encoding").isEmpty()
+        && length.toLongLong() > limits_.maxBytes) {
+        fail(errc::TooLarge, QStringLiteral("The response is too large (%1; at most %2)")
+                                 .arg(sizeText(length.toLongLong()), sizeText(limits_.maxBytes)));
+    }
+}
+
+void HttpFetch::onReadyRead()
+{
+    inactivity_.start();
+    const QByteArray chunk = reply_->readAll();
+    if (body_.size() + chunk.size() > limits_.maxBytes) {
+        fail(errc::TooLarge, QStringLiteral("The response is too large (more than %1)")
+                                 .arg(sizeText(limits_.maxBytes)));
+        return;
+    }
+    body_.append(chunk);
+}
+
+void HttpFetch::onRedirected(const QUrl& target)
+{
+    inactivity_.start();
+    if (++redirects_ > limits_.maxRedirects) {
+        fail(errc::TooManyRedirects,
+             QStringLiteral("Too many redirects (more than %1)").arg(limits_.maxRedirects));
+        return;
+    }
+    if (!isHttp(target)) {
+        fail(errc::RedirectRefused,
+             QStringLiteral("Refused a redirect to %1").arg(target.toDisplayString()));
+        return;
+    }
+    body_.clear();
+    emit reply_->redirectAllowed();
+}
+
+void HttpFetch::onReplyFinished()
+{
+    if (!running_)
+        return;
+    httpStatus_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (httpStatus_ >= 400) {
+        const QString phrase = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        fail(errc::HttpStatus, QStringLiteral("HTTP status %1 %2").arg(httpStatus_).arg(phrase).trimmed());
+        return;
+    }
+    if (reply_->error() == QNetworkReply::TooManyRedirectsError) {
+        fail(errc::TooManyRedirects, reply_->errorString());
+        return;
+    }
+    if (reply_->error() != QNetworkReply::NoError) {
+        fail(errc::NetworkError, reply_->errorString());
+        return;
+    }
+    onReadyRead();
+    if (running_)
+        finish();
+}
+
+void HttpFetch::fail(int code, const QString& text)
+{
+    if (!running_)
+        return;
+    errorCode_ = code;
+    errorText_ = text;
+    body_.clear();
+    finish();
+}
+
+void HttpFetch::finish()
+{
+    running_ = false;
+    finished_ = true;
+    inactivity_.stop();
+    overall_.stop();
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+        reply_->deleteLater();
+        reply_ = nullptr;
+    }
+    emit finished();
+}
+
+} // namespace platform

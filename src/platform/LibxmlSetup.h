@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+// Initialises libxml2 and libxslt once per process: no external entity or DTD
+// is ever read through them (our own files are read with QFile and parsed
+// from memory), and their error output goes nowhere instead of stderr.
+void ensureLibxmlSetUp();
+
+} // namespace platform

@@ -1,0 +1,263 @@
+#include "platform/SafeXmlParser.h"
+
+#include "platform/ErrorCodes.h"
+#include "platform/LibxmlSetup.h"
+
+#include <QStringList>
+
+#include <libxml/HTMLparser.h>
+#include <libxml/SAX2.h>
+#include <libxml/entities.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+#include <string>
+
+namespace platform {
+namespace {
+
+// What the parse callbacks found that ends the parse with our own error.
+struct ParseGuard {
+    int errorCode = 0;
+    QString reason;
+};
+
+ParseGuard* guardOf(void* ctx)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    return static_cast<ParseGuard*>(ctxt->_private);
+}
+
+void refuse(void* ctx, int code, const QString& reason)
+{
+    ParseGuard* guard = guardOf(ctx);
+    if (guard->errorCode == 0) {
+        guard->errorCode = code;
+        guard->reason = reason;
+    }
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+}
+
+bool isPredefinedEntity(const std::string& name)
+{
+    return name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot";
+}
+
+// The name of the first entity other than the five predefined ones that
+// `content` refers to, or an empty string. Character references were already
+// replaced by the parser.
+std::string firstEntityReference(const char* content)
+{
+    for (const char* amp = std::strchr(content, '&'); amp; amp = std::strchr(amp + 1, '&')) {
+        const char* end = std::strchr(amp, ';');
+        std::string name(amp + 1, end ? end : amp + 1 + std::strlen(amp + 1));
+        if (!isPredefinedEntity(name))
+            return name.empty() ? std::string("&") : name;
+    }
+    return {};
+}
+
+// Entity declarations of the internal subset. Expansion attacks (nested
+// entities, or one long entity referenced many times) need either an entity
+// that refers to others or a long replacement text; real feeds declare short
+// plain ones such as &nbsp; and keep them.
+void guardedEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* publicId,
+                       const xmlChar* systemId, xmlChar* content)
+{
+    if (content) {
+        const QString entityName = QString::fromUtf8(reinterpret_cast<const char*>(name));
+        const std::string reference = firstEntityReference(reinterpret_cast<const char*>(content));
+        if (!reference.empty()) {
+            refuse(ctx, errc::HostileDocument,
+                   QStringLiteral("The entity '%1' refers to the entity '%2'; entities that refer to other "
+                                  "entities are not accepted")
+                       .arg(entityName, QString::fromStdString(reference)));
+            return;
+        }
+        const int length = xmlUTF8Strlen(content);
+        if (length > kMaxEntityLength) {
+            refuse(ctx, errc::HostileDocument,
+                   QStringLiteral("The entity '%1' is %2 characters long; entities of more than %3 "
+                                  "characters are not accepted")
+                       .arg(entityName)
+                       .arg(length)
+                       .arg(kMaxEntityLength));
+            return;
+        }
+    }
+    xmlSAX2EntityDecl(ctx, name, type, publicId, systemId, content);
+}
+
+// Undeclared HTML named entities, shared by every parse; at most the few
+// hundred names of the HTML table are ever made.
+xmlEntityPtr htmlNamedEntity(const xmlChar* name)
+{
+    static std::mutex mutex;
+    static std::unordered_map<std::string, xmlEntityPtr> made;
+    const htmlEntityDesc* desc = htmlEntityLookup(name);
+    if (!desc)
+        return nullptr;
+    std::lock_guard lock(mutex);
+    auto& entity = made[desc->name];
+    if (!entity) {
+        xmlChar utf8[8] = {};
+        const int length = xmlCopyChar(0, utf8, static_cast<int>(desc->value));
+        utf8[length] = 0;
+        // A predefined-type entity is copied into the text where it is used,
+        // like &amp;, instead of leaving a reference node behind.
+        entity = xmlNewEntity(nullptr, reinterpret_cast<const xmlChar*>(desc->name),
+                              XML_INTERNAL_PREDEFINED_ENTITY, nullptr, nullptr, utf8);
+    }
+    return entity;
+}
+
+xmlEntityPtr entityWithHtmlFallback(void* ctx, const xmlChar* name)
+{
+    if (xmlEntityPtr declared = xmlSAX2GetEntity(ctx, name))
+        return declared;
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    if (ctxt->inSubset)
+        return nullptr;
+    return htmlNamedEntity(name);
+}
+
+void silent(void*, const char*, ...) {}
+
+QString lineOf(const QByteArray& bytes, int line)
+{
+    if (line < 1)
+        return {};
+    qsizetype start = 0;
+    for (int current = 1; current < line; ++current) {
+        start = bytes.indexOf('\n', start);
+        if (start < 0)
+            return {};
+        ++start;
+    }
+    qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0)
+        end = bytes.size();
+    constexpr qsizetype kMaxSourceText = 200;
+    QString text = QString::fromUtf8(bytes.mid(start, qMin(end - start, kMaxSourceText)));
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+
+XmlParseError libxmlError(xmlParserCtxtPtr ctxt, const QByteArray& bytes, const QString& url)
+{
+    XmlParseError error;
+    error.url = url;
+    const xmlError* last = xmlCtxtGetLastError(ctxt);
+    if (last && last->code != 0) {
+        error.errorCode = last->code;
+        error.reason = QString::fromUtf8(last->message).trimmed();
+        if (last->line > 0)
+            error.reason += QStringLiteral(" (line %1, column %2)").arg(last->line).arg(last->int2);
+        error.srcText = lineOf(bytes, last->line);
+    } else {
+        error.errorCode = XML_ERR_DOCUMENT_EMPTY;
+        error.reason = QStringLiteral("The document is not well-formed");
+    }
+    return error;
+}
+
+} // namespace
+
+int maxAttributesInOneTag(const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    int most = 0;
+    auto skipPast = [&](const char* marker) {
+        const char* found = std::search(p, end, marker, marker + std::strlen(marker));
+        p = found == end ? end : found + std::strlen(marker);
+    };
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, '<', end - p));
+        if (!p)
+            break;
+        ++p;
+        if (p < end && *p == '?') {
+            skipPast("?>");
+        } else if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0) {
+            skipPast("-->");
+        } else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
+            skipPast("]]>");
+        } else if (p < end && *p != '!' && *p != '/') {
+            // A start tag: count '=' outside quoted values up to its '>'.
+            int count = 0;
+            char quote = 0;
+            for (; p < end; ++p) {
+                if (quote) {
+                    if (*p == quote)
+                        quote = 0;
+                } else if (*p == '"' || *p == '\'') {
+                    quote = *p;
+                } else if (*p == '=') {
+                    ++count;
+                } else if (*p == '>') {
+                    break;
+                }
+            }
+            most = std::max(most, count);
+        }
+    }
+    return most;
+}
+
+ParseOutcome parseUntrustedXml(const QByteArray& bytes, const QString& url)
+{
+    ensureLibxmlSetUp();
+    ParseOutcome outcome;
+    outcome.error.url = url;
+
+    const int attributes = maxAttributesInOneTag(bytes);
+    if (attributes > kMaxAttributesPerElement) {
+        outcome.error.errorCode = errc::TooComplex;
+        outcome.error.reason = QStringLiteral("An element has %1 attributes; at most %2 are accepted")
+                                   .arg(attributes)
+                                   .arg(kMaxAttributesPerElement);
+        return outcome;
+    }
+
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt) {
+        outcome.error.errorCode = XML_ERR_NO_MEMORY;
+        outcome.error.reason = QStringLiteral("Out of memory");
+        return outcome;
+    }
+    ParseGuard guard;
+    ctxt->_private = &guard;
+    ctxt->sax->entityDecl = guardedEntityDecl;
+    ctxt->sax->getEntity = entityWithHtmlFallback;
+    ctxt->sax->error = silent;
+    ctxt->sax->warning = silent;
+    ctxt->vctxt.error = silent;
+    ctxt->vctxt.warning = silent;
+
+    const QByteArray urlBytes = url.toUtf8();
+    // No NOENT, DTDLOAD, DTDATTR, DTDVALID, XINCLUDE or HUGE: entities stay
+    // unexpanded in the tree and nothing outside the bytes is read.
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), static_cast<int>(bytes.size()),
+                                      urlBytes.isEmpty() ? nullptr : urlBytes.constData(), nullptr,
+                                      XML_PARSE_NONET | XML_PARSE_NOCDATA);
+    if (guard.errorCode != 0) {
+        outcome.error.errorCode = guard.errorCode;
+        outcome.error.reason = guard.reason;
+        xmlFreeDoc(doc);
+    } else if (!doc || !ctxt->wellFormed) {
+        outcome.error = libxmlError(ctxt, bytes, url);
+        xmlFreeDoc(doc);
+    } else {
+        outcome.doc = doc;
+    }
+    xmlFreeParserCtxt(ctxt);
+    return outcome;
+}
+
+} // namespace platform

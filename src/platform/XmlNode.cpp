@@ -1,0 +1,205 @@
+#include "platform/XmlNode.h"
+
+#include "platform/XmlDocument.h"
+
+#include <libxml/tree.h>
+
+namespace platform {
+namespace {
+
+QString fromXml(const xmlChar* text)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+}
+
+QByteArray toXml(QStringView text)
+{
+    return text.toUtf8();
+}
+
+const xmlChar* xml(const QByteArray& bytes)
+{
+    return reinterpret_cast<const xmlChar*>(bytes.constData());
+}
+
+// The name as written: "prefix:local" when the node has a prefix.
+QByteArray writtenName(const xmlNode* node)
+{
+    QByteArray name(reinterpret_cast<const char*>(node->name));
+    if (node->ns && node->ns->prefix)
+        name = QByteArray(reinterpret_cast<const char*>(node->ns->prefix)) + ':' + name;
+    return name;
+}
+
+bool isNamed(const xmlNode* node, const QByteArray& name)
+{
+    return node->name && writtenName(node) == name;
+}
+
+// Steps one level down a selection path from every node in `from`.
+QList<xmlNodePtr> step(const QList<xmlNodePtr>& from, QStringView part)
+{
+    QList<xmlNodePtr> found;
+    if (part.startsWith(QLatin1Char('@'))) {
+        const QByteArray name = toXml(part.mid(1));
+        for (xmlNodePtr node : from) {
+            if (node->type != XML_ELEMENT_NODE)
+                continue;
+            for (xmlAttrPtr attr = node->properties; attr; attr = attr->next) {
+                if (isNamed(reinterpret_cast<xmlNodePtr>(attr), name))
+                    found.append(reinterpret_cast<xmlNodePtr>(attr));
+            }
+        }
+        return found;
+    }
+    const QByteArray name = toXml(part);
+    for (xmlNodePtr node : from) {
+        for (xmlNodePtr child = node->children; child; child = child->next) {
+            if (child->type == XML_ELEMENT_NODE && isNamed(child, name))
+                found.append(child);
+        }
+    }
+    return found;
+}
+
+void replaceText(xmlNodePtr node, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    xmlNodeSetContent(node, nullptr);  // frees the children
+    if (bytes.isEmpty())
+        return;
+    // A text node made from the raw string: '&' and '<' stay characters.
+    xmlNodePtr textNode = xmlNewDocTextLen(node->doc, xml(bytes), bytes.size());
+    if (node->type == XML_ATTRIBUTE_NODE) {
+        node->children = node->last = textNode;
+        textNode->parent = node;
+    } else {
+        xmlAddChild(node, textNode);
+    }
+}
+
+} // namespace
+
+QList<XmlNode> selectFrom(xmlNodePtr start, QStringView path)
+{
+    QList<xmlNodePtr> current{start};
+    for (QStringView part : path.split(QLatin1Char('/'))) {
+        if (part.isEmpty())
+            return {};
+        current = step(current, part);
+        if (current.isEmpty())
+            break;
+    }
+    QList<XmlNode> nodes;
+    nodes.reserve(current.size());
+    for (xmlNodePtr node : current)
+        nodes.append(XmlNode(node));
+    return nodes;
+}
+
+bool XmlNode::isElement() const
+{
+    return node_ && node_->type == XML_ELEMENT_NODE;
+}
+
+bool XmlNode::isAttribute() const
+{
+    return node_ && node_->type == XML_ATTRIBUTE_NODE;
+}
+
+QString XmlNode::nodeName() const
+{
+    return node_ ? QString::fromUtf8(writtenName(node_)) : QString();
+}
+
+QString XmlNode::text() const
+{
+    if (!node_)
+        return {};
+    xmlChar* content = xmlNodeGetContent(node_);
+    const QString text = fromXml(content);
+    xmlFree(content);
+    return text;
+}
+
+void XmlNode::setText(const QString& text)
+{
+    if (node_)
+        replaceText(node_, text);
+}
+
+XmlNode XmlNode::selectSingleNode(QStringView path) const
+{
+    const QList<XmlNode> nodes = selectNodes(path);
+    return nodes.isEmpty() ? XmlNode() : nodes.first();
+}
+
+QList<XmlNode> XmlNode::selectNodes(QStringView path) const
+{
+    if (!node_)
+        return {};
+    return selectFrom(node_, path);
+}
+
+XmlNode XmlNode::attributeNode(QStringView qualifiedName) const
+{
+    if (!isElement())
+        return {};
+    const QByteArray name = toXml(qualifiedName);
+    for (xmlAttrPtr attr = node_->properties; attr; attr = attr->next) {
+        if (isNamed(reinterpret_cast<xmlNodePtr>(attr), name))
+            return XmlNode(reinterpret_cast<xmlNodePtr>(attr));
+    }
+    return {};
+}
+
+XmlDocument* XmlNode::ownerDocument() const
+{
+    if (!node_ || !node_->doc)
+        return nullptr;
+    return static_cast<XmlDocument*>(node_->doc->_private);
+}
+
+XmlNode XmlNode::appendChild(XmlNode newChild)
+{
+    return insertBefore(newChild, XmlNode());
+}
+
+XmlNode XmlNode::insertBefore(XmlNode newChild, XmlNode refChild)
+{
+    if (!node_ || !newChild.node_ || newChild.node_->doc != node_->doc)
+        return {};
+    if (refChild.node_ && refChild.node_->parent != node_)
+        return {};
+    xmlNodePtr child = newChild.node_;
+    xmlUnlinkNode(child);
+    if (refChild.node_)
+        xmlAddPrevSibling(refChild.node_, child);
+    else
+        xmlAddChild(node_, child);
+    // New nodes declare their own namespaces; drop the ones the new parent
+    // already has in scope so the document stays tidy.
+    if (child->type == XML_ELEMENT_NODE)
+        xmlDOMWrapReconcileNamespaces(nullptr, child, 1 /* remove redundant declarations */);
+    return XmlNode(child);
+}
+
+XmlNode XmlNode::setAttributeNode(XmlNode attribute)
+{
+    if (!isElement() || !attribute.isAttribute())
+        return {};
+    xmlAttrPtr attr = reinterpret_cast<xmlAttrPtr>(attribute.node_);
+    xmlChar* value = xmlNodeGetContent(attribute.node_);
+    xmlNsPtr ns = nullptr;
+    if (attr->ns) {
+        ns = xmlSearchNs(node_->doc, node_, attr->ns->prefix);
+        if (!ns || !xmlStrEqual(ns->href, attr->ns->href))
+            ns = xmlNewNs(node_, attr->ns->href, attr->ns->prefix);
+    }
+    xmlAttrPtr placed = ns ? xmlSetNsProp(node_, ns, attr->name, value)
+                           : xmlSetProp(node_, attr->name, value);
+    xmlFree(value);
+    return XmlNode(reinterpret_cast<xmlNodePtr>(placed));
+}
+
+} // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QUrl>
+
+namespace platform::desktop {
+
+// Opens an address in the user's default web browser. Tests replace it with
+// a recorder so that no browser starts.
+class BrowserOpener {
+public:
+    virtual ~BrowserOpener() = default;
+    virtual void openUrl(const QUrl& url) = 0;
+};
+
+// The desktop's default browser.
+BrowserOpener& systemBrowser();
+
+} // namespace platform::desktop

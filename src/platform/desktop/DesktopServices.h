@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/desktop/BrowserOpener.h"
+#include "platform/desktop/MessageBoxes.h"
+#include "platform/desktop/ScriptLauncher.h"
+
+namespace platform::desktop {
+
+// The desktop services a window uses, handed to it when it is created. The
+// defaults are the real ones; tests pass their own doubles, which must outlive
+// the window.
+struct DesktopServices {
+    BrowserOpener* browser = &systemBrowser();
+    MessageBoxes* messages = &systemMessageBoxes();
+    ScriptLauncher* scripts = &systemScriptLauncher();
+};
+
+} // namespace platform::desktop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+namespace platform::desktop {
+
+// A label that acts like a link: blue, underlined, and clicked like a button
+// (the left button goes down and comes up again over it).
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinkLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+} // namespace platform::desktop
