@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!--
+  rdf.xsl - reads feeds whose root element is "rdf:RDF": RDF site summaries
+  in RSS 0.90 (default namespace http://my.netscape.com/rdf/simple/0.9/) and
+  RSS 1.0 (http://purl.org/rss/1.0/), and Headliner's own day files, which
+  use the same root with the items nested inside their channel.
+
+  In RSS 0.90 and 1.0 the items are siblings of the channel under rdf:RDF;
+  the reader wants them inside the channel, so they are moved there. Items
+  already nested inside a channel (day files) are taken as they stand. Each
+  item is written once.
+
+  Writes the normalised news document the reader parses:
+
+    <rdf:RDF>                       root, in the RDF syntax namespace
+      <channel>                     RSS 0.90 namespace, unprefixed
+        <title/> <link/> <description/>
+        <lastBuildDate/>            lastBuildDate or dc:date, when present
+        <item> <title/> <link/> <description/> </item> ...
+      </channel>
+    </rdf:RDF>
+
+  Everything is copied as text.
+-->
+<xsl:stylesheet version="1.0"
+    xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
+    xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
+    xmlns="http://my.netscape.com/rdf/simple/0.9/">
+
+  <xsl:output method="xml" encoding="UTF-8" indent="yes"/>
+
+  <!-- Items written beside the channels belong to the nearest channel before
+       them; items before every channel (allowed by RSS 1.0, which links them
+       by rdf:resource) get the key '' and go to the first channel. -->
+  <xsl:key name="siblingItems"
+      match="/*/*[local-name() = 'item']"
+      use="generate-id(preceding-sibling::*[local-name() = 'channel'][1])"/>
+
+  <!-- Always exactly one root element, so a document without channels still
+       transforms into a well-formed (channel-less) result. -->
+  <xsl:template match="/">
+    <rdf:RDF>
+      <xsl:apply-templates select="*[local-name() = 'RDF']/*[local-name() = 'channel']"/>
+    </rdf:RDF>
+  </xsl:template>
+
+  <!-- Fields are looked up by local name in the channel's own namespace
+       (0.90, 1.0 or none), so that a dc:title or similar extension never
+       stands in for the real element. -->
+  <xsl:template match="*[local-name() = 'channel']">
+    <xsl:variable name="ns" select="namespace-uri()"/>
+    <xsl:variable name="isFirst" select="not(preceding-sibling::*[local-name() = 'channel'])"/>
+    <xsl:variable name="built" select="*[local-name() = 'lastBuildDate' and namespace-uri() = $ns][normalize-space()][1]"/>
+    <xsl:variable name="dated"
+        select="*[local-name() = 'date' and namespace-uri() = 'http://purl.org/dc/elements/1.1/'][normalize-space()][1]"/>
+    <channel>
+      <title><xsl:value-of select="normalize-space(*[local-name() = 'title' and namespace-uri() = $ns])"/></title>
+      <link><xsl:value-of select="normalize-space(*[local-name() = 'link' and namespace-uri() = $ns])"/></link>
+      <description><xsl:value-of select="*[local-name() = 'description' and namespace-uri() = $ns]"/></description>
+      <!-- RSS 0.90 has no date at all and RSS 1.0 dates the channel with
+           dc:date; without either the element is left out and the reader
+           stamps the channel with the time it was read. -->
+      <xsl:choose>
+        <xsl:when test="$built">
+          <lastBuildDate><xsl:value-of select="normalize-space($built)"/></lastBuildDate>
+        </xsl:when>
+        <xsl:when test="$dated">
+          <lastBuildDate><xsl:value-of select="normalize-space($dated)"/></lastBuildDate>
+        </xsl:when>
+      </xsl:choose>
+      <xsl:apply-templates select="*[local-name() = 'item']
+                                   | key('siblingItems', generate-id(current()))
+                                   | key('siblingItems', '')[$isFirst]"/>
+    </channel>
+  </xsl:template>
+
+  <!-- Only the first link counts: day files write each item's link twice. -->
+  <xsl:template match="*[local-name() = 'item']">
+    <xsl:variable name="ns" select="namespace-uri()"/>
+    <item>
+      <title><xsl:value-of select="normalize-space(*[local-name() = 'title' and namespace-uri() = $ns])"/></title>
+      <link><xsl:value-of select="normalize-space(*[local-name() = 'link' and namespace-uri() = $ns])"/></link>
+      <description><xsl:value-of select="*[local-name() = 'description' and namespace-uri() = $ns]"/></description>
+    </item>
+  </xsl:template>
+
+</xsl:stylesheet>

@@ -1,0 +1,121 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!--
+  rss091.xsl - reads feeds whose root element is "rss": RSS 0.91, 0.92 and
+  2.0, and the sloppy variants met in practice (an RSS 2.0 document that puts
+  its elements in a default namespace, items written beside the channel
+  instead of inside it).
+
+  Writes the normalised news document the reader parses:
+
+    <rdf:RDF>                       root, in the RDF syntax namespace
+      <channel>                     one per rss/channel, RSS 0.90 namespace
+        <title/> <link/> <description/>
+        <lastBuildDate/>            only when the feed carries a date
+        <item> <title/> <link/> <description/> </item> ...
+      </channel>
+    </rdf:RDF>
+
+  Output elements are unprefixed in the RSS 0.90 namespace, the same form the
+  day cache uses, because the reader finds them by their name as written.
+  Everything is copied as text: a description holding escaped HTML stays
+  escaped text.
+-->
+<xsl:stylesheet version="1.0"
+    xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
+    xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
+    xmlns="http://my.netscape.com/rdf/simple/0.9/">
+
+  <xsl:output method="xml" encoding="UTF-8" indent="yes"/>
+
+  <!-- The feed's own namespace: none for a plain RSS document, the default
+       namespace of a sloppy one. Fields are matched by local name inside it,
+       so that extension elements (atom:link, dc:title...) never stand in for
+       the real ones. -->
+  <xsl:variable name="feedNs" select="namespace-uri(/*)"/>
+
+  <!-- Items written as children of the root rather than of a channel belong
+       to the nearest channel before them; those before every channel get the
+       key '' and go to the first channel. -->
+  <xsl:key name="looseItems"
+      match="/*/*[local-name() = 'item' and namespace-uri() = namespace-uri(/*)]"
+      use="generate-id(preceding-sibling::*[local-name() = 'channel'][1])"/>
+
+  <!-- Always exactly one root element, so a document without channels still
+       transforms into a well-formed (channel-less) result. -->
+  <xsl:template match="/">
+    <rdf:RDF>
+      <xsl:apply-templates
+          select="*[local-name() = 'rss']/*[local-name() = 'channel' and namespace-uri() = $feedNs]"/>
+    </rdf:RDF>
+  </xsl:template>
+
+  <xsl:template match="*[local-name() = 'channel']">
+    <xsl:variable name="isFirst"
+        select="not(preceding-sibling::*[local-name() = 'channel' and namespace-uri() = $feedNs])"/>
+    <channel>
+      <title><xsl:value-of select="normalize-space(*[local-name() = 'title' and namespace-uri() = $feedNs])"/></title>
+      <link><xsl:value-of select="normalize-space(*[local-name() = 'link' and namespace-uri() = $feedNs])"/></link>
+      <description><xsl:value-of select="*[local-name() = 'description' and namespace-uri() = $feedNs]"/></description>
+      <!-- RSS 0.91 knows lastBuildDate and pubDate; many 2.0 feeds carry only
+           pubDate or dc:date. With none of them the element is left out and
+           the reader stamps the channel with the time it was read. -->
+      <xsl:call-template name="dateElement">
+        <xsl:with-param name="candidates"
+            select="*[(local-name() = 'lastBuildDate' or local-name() = 'pubDate') and namespace-uri() = $feedNs]
+                    | *[local-name() = 'date' and namespace-uri() = 'http://purl.org/dc/elements/1.1/']"/>
+      </xsl:call-template>
+      <xsl:apply-templates select="*[local-name() = 'item' and namespace-uri() = $feedNs]
+                                   | key('looseItems', generate-id(current()))
+                                   | key('looseItems', '')[$isFirst]"/>
+    </channel>
+  </xsl:template>
+
+  <!-- Picks the first non-blank date in order of preference: lastBuildDate,
+       then pubDate, then dc:date (document order does not decide). -->
+  <xsl:template name="dateElement">
+    <xsl:param name="candidates"/>
+    <xsl:variable name="built" select="$candidates[local-name() = 'lastBuildDate'][normalize-space()][1]"/>
+    <xsl:variable name="published" select="$candidates[local-name() = 'pubDate'][normalize-space()][1]"/>
+    <xsl:variable name="dated" select="$candidates[local-name() = 'date'][normalize-space()][1]"/>
+    <xsl:choose>
+      <xsl:when test="$built">
+        <lastBuildDate><xsl:value-of select="normalize-space($built)"/></lastBuildDate>
+      </xsl:when>
+      <xsl:when test="$published">
+        <lastBuildDate><xsl:value-of select="normalize-space($published)"/></lastBuildDate>
+      </xsl:when>
+      <xsl:when test="$dated">
+        <lastBuildDate><xsl:value-of select="normalize-space($dated)"/></lastBuildDate>
+      </xsl:when>
+    </xsl:choose>
+  </xsl:template>
+
+  <xsl:template match="*[local-name() = 'item']">
+    <xsl:variable name="link" select="normalize-space(*[local-name() = 'link' and namespace-uri() = $feedNs])"/>
+    <!-- A guid is a permanent link unless it says isPermaLink="false"; RSS
+         2.0 items often have a guid and no link. -->
+    <xsl:variable name="guid"
+        select="*[local-name() = 'guid' and namespace-uri() = $feedNs][not(@isPermaLink = 'false')]"/>
+    <xsl:variable name="description" select="*[local-name() = 'description' and namespace-uri() = $feedNs]"/>
+    <!-- RSS 2.0 feeds that publish only the full text put it in
+         content:encoded. -->
+    <xsl:variable name="encoded"
+        select="*[local-name() = 'encoded' and namespace-uri() = 'http://purl.org/rss/1.0/modules/content/']"/>
+    <item>
+      <title><xsl:value-of select="normalize-space(*[local-name() = 'title' and namespace-uri() = $feedNs])"/></title>
+      <link>
+        <xsl:choose>
+          <xsl:when test="$link != ''"><xsl:value-of select="$link"/></xsl:when>
+          <xsl:otherwise><xsl:value-of select="normalize-space($guid)"/></xsl:otherwise>
+        </xsl:choose>
+      </link>
+      <description>
+        <xsl:choose>
+          <xsl:when test="normalize-space($description) != ''"><xsl:value-of select="$description"/></xsl:when>
+          <xsl:otherwise><xsl:value-of select="$encoded"/></xsl:otherwise>
+        </xsl:choose>
+      </description>
+    </item>
+  </xsl:template>
+
+</xsl:stylesheet>
