@@ -23,6 +23,11 @@ bool isHttp(const QUrl& url)
         && !url.host().isEmpty();
 }
 
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 QString sizeText(qint64 bytes)
 {
     return QStringLiteral("%1 bytes").arg(bytes);
@@ -84,25 +89,26 @@ bool HttpFetch::start(const QUrl& url)
     redirects_ = 0;
     finished_ = false;
     running_ = true;
+    overall_.start(limits_.overallMs);
+    sendRequest(url);
+    return true;
+}
 
+void HttpFetch::sendRequest(const QUrl& url)
+{
     QNetworkRequest request(url);
-    // Redirects are checked one by one: a bounded number, and only to http(s).
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(limits_.maxRedirects);
+    // Redirects are followed here, one by one: a bounded number, only to
+    // http(s). Qt's own redirect handling is switched off.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Headliner/1.0"));
     reply_ = networkManager().get(request);
     reply_->setReadBufferSize(0);
 
     connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpFetch::onMetaData);
     connect(reply_, &QNetworkReply::readyRead, this, &HttpFetch::onReadyRead);
-    connect(reply_, &QNetworkReply::redirected, this, &HttpFetch::onRedirected);
     connect(reply_, &QNetworkReply::finished, this, &HttpFetch::onReplyFinished);
     connect(reply_, &QNetworkReply::downloadProgress, this, [this] { inactivity_.start(); });
-
     inactivity_.start(limits_.inactivityMs);
-    overall_.start(limits_.overallMs);
-    return true;
 }
 
 void HttpFetch::abort()
@@ -136,21 +142,25 @@ void HttpFetch::onReadyRead()
     body_.append(chunk);
 }
 
-void HttpFetch::onRedirected(const QUrl& target)
+bool HttpFetch::followRedirect()
 {
-    inactivity_.start();
+    const QUrl target = reply_->url().resolved(QUrl::fromEncoded(reply_->rawHeader("Location")));
     if (++redirects_ > limits_.maxRedirects) {
         fail(errc::TooManyRedirects,
              QStringLiteral("Too many redirects (more than %1)").arg(limits_.maxRedirects));
-        return;
+        return false;
     }
     if (!isHttp(target)) {
         fail(errc::RedirectRefused,
              QStringLiteral("Refused a redirect to %1").arg(target.toDisplayString()));
-        return;
+        return false;
     }
+    reply_->disconnect(this);
+    reply_->deleteLater();
     body_.clear();
-    emit reply_->redirectAllowed();
+    url_ = target;
+    sendRequest(target);
+    return true;
 }
 
 void HttpFetch::onReplyFinished()
@@ -158,13 +168,13 @@ void HttpFetch::onReplyFinished()
     if (!running_)
         return;
     httpStatus_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (isRedirect(httpStatus_) && reply_->hasRawHeader("Location")) {
+        followRedirect();
+        return;
+    }
     if (httpStatus_ >= 400) {
         const QString phrase = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         fail(errc::HttpStatus, QStringLiteral("HTTP status %1 %2").arg(httpStatus_).arg(phrase).trimmed());
-        return;
-    }
-    if (reply_->error() == QNetworkReply::TooManyRedirectsError) {
-        fail(errc::TooManyRedirects, reply_->errorString());
         return;
     }
     if (reply_->error() != QNetworkReply::NoError) {

@@ -58,7 +58,8 @@ signals:
 private:
     void onMetaData();
     void onReadyRead();
-    void onRedirected(const QUrl& target);
+    void sendRequest(const QUrl& url);
+    bool followRedirect();
     void onReplyFinished();
     void fail(int code, const QString& text);
     void finish();
