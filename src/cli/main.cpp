@@ -1,9 +1,9 @@
+#include "cli/Verbs.h"
+
 #include <QCoreApplication>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::fputs("usage: headliner-news channel [--json] LOCATION\n", stderr);
-    return 2;
+    return cli::dispatch(app.arguments().mid(1));
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+
+namespace model {
+class clsNewsChannel;
+} // namespace model
+
+namespace cli {
+
+// A failure as the model records it.
+struct FailureRecord {
+    std::int32_t number = 0;
+    QString description;
+    QString source;
+};
+
+// {"index","path","location","title","link","description","changeDate","items":[...]}
+QJsonObject channelJson(const model::clsNewsChannel& channel);
+// {"number","description","source"}, plus "location" when one is given.
+QJsonObject failureJson(const FailureRecord& failure, const QString& location = {});
+
+// A readable outline of the channel and its items on standard output.
+void printChannelOutline(const model::clsNewsChannel& channel);
+
+} // namespace cli

@@ -1,0 +1,33 @@
+#include "cli/Output.h"
+
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace cli {
+namespace {
+
+void write(std::FILE* stream, const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+void writeOut(const QString& text)
+{
+    write(stdout, text.toUtf8());
+}
+
+void writeErr(const QString& text)
+{
+    write(stderr, text.toUtf8());
+}
+
+void writeJson(const QJsonObject& object)
+{
+    write(stdout, QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+}
+
+} // namespace cli

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+namespace cli {
+
+// Standard output and standard error, UTF-8.
+void writeOut(const QString& text);
+void writeErr(const QString& text);
+// One compact JSON object and a line break on standard output.
+void writeJson(const QJsonObject& object);
+
+} // namespace cli

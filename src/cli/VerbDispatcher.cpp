@@ -1,0 +1,69 @@
+#include "cli/Output.h"
+#include "cli/Verbs.h"
+
+#include <array>
+
+namespace cli {
+namespace {
+
+struct Verb {
+    const char* name;
+    const char* usage;
+    const char* summary;
+    int (*run)(const QStringList&);
+};
+
+const std::array<Verb, 3> verbs{{
+    {"channel", "channel [--json] LOCATION", "load one feed location as channel 1 and print it",
+     runChannelVerb},
+    {"fetch", "fetch [--json] [--cache FILE] [--ocs FILE] LOCATION...",
+     "load every location, print progress, channels and failures; optionally write the day "
+     "file (--cache) and the directory export (--ocs)",
+     runFetchVerb},
+    {"cache", "cache [--json] FILE", "read a day file written by fetch --cache and print it",
+     runCacheVerb},
+}};
+
+void printHelp()
+{
+    QString text = QStringLiteral("usage: headliner-news VERB [OPTIONS] ...\n\nverbs:\n");
+    for (const Verb& verb : verbs) {
+        text += QStringLiteral("  headliner-news %1\n      %2\n")
+                    .arg(QLatin1String(verb.usage), QLatin1String(verb.summary));
+    }
+    text += QStringLiteral("\n--json prints one JSON object instead of an outline.\n"
+                           "Exit status: 0 success, 1 failure, 2 wrong usage.\n");
+    writeOut(text);
+}
+
+} // namespace
+
+int usageError(const QString& verbName)
+{
+    for (const Verb& verb : verbs) {
+        if (verbName == QLatin1String(verb.name)) {
+            writeErr(QStringLiteral("usage: headliner-news %1\n").arg(QLatin1String(verb.usage)));
+            return WrongUsage;
+        }
+    }
+    writeErr(QStringLiteral("usage: headliner-news channel|fetch|cache ... (see headliner-news --help)\n"));
+    return WrongUsage;
+}
+
+int dispatch(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return usageError({});
+    const QString& name = arguments.first();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        printHelp();
+        return Success;
+    }
+    for (const Verb& verb : verbs) {
+        if (name == QLatin1String(verb.name))
+            return verb.run(arguments.mid(1));
+    }
+    return usageError({});
+}
+
+} // namespace cli

@@ -1,0 +1,16 @@
+#include "model/CancelFlag.h"
+
+#include <QAbstractEventDispatcher>
+
+namespace model {
+
+CancelFlag gbCancel;
+
+void CancelFlag::set()
+{
+    set_.store(true);
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+}
+
+} // namespace model

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace model {
+
+// Date-time texts in the system's general form: the locale's short date
+// (always with a four-digit year, so the text reads back unchanged) and the
+// time with seconds.
+QString generalDateText(const QDateTime& moment);
+
+// Reads a date-time written by generalDateText, or in the locale's short or
+// long form, ISO 8601 or RFC 2822. Nothing when the text is not a date.
+std::optional<QDateTime> parseGeneralDate(const QString& text);
+
+} // namespace model

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace model::ns {
+
+// The RDF model and syntax namespace, declared for the prefix rdf.
+inline const QString rdf = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
+// The RSS 0.90 namespace: the default namespace of every channel and item we write.
+inline const QString rss090 = QStringLiteral("http://my.netscape.com/rdf/simple/0.9/");
+
+} // namespace model::ns

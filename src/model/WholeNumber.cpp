@@ -1,0 +1,25 @@
+#include "model/WholeNumber.h"
+
+#include "model/NewsError.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace model {
+
+std::int32_t toWholeNumber(const QString& text, const QString& source)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString trimmed = text.trimmed();
+    if (!wholeNumber.match(trimmed).hasMatch())
+        throw NewsError(newserr::TypeMismatch, QStringLiteral("Type mismatch"), source);
+    bool fits = false;
+    const qlonglong value = trimmed.toLongLong(&fits);
+    if (!fits || value < std::numeric_limits<std::int32_t>::min()
+        || value > std::numeric_limits<std::int32_t>::max())
+        throw NewsError(newserr::Overflow, QStringLiteral("Overflow"), source);
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace model

@@ -1,0 +1,24 @@
+#include "model/XmlFields.h"
+
+#include "model/Namespaces.h"
+#include "platform/XmlDocument.h"
+
+namespace model {
+
+void readChildText(const platform::XmlNode& parent, const QString& name, QString& field)
+{
+    const platform::XmlNode child = parent.selectSingleNode(name);
+    if (child)
+        field = child.text();
+}
+
+platform::XmlNode appendRssElement(platform::XmlNode parent, const QString& name, const QString& text)
+{
+    platform::XmlDocument* document = parent.ownerDocument();
+    platform::XmlNode element = document->createElement(name, ns::rss090);
+    if (!text.isEmpty())
+        element.setText(text);
+    return parent.appendChild(element);
+}
+
+} // namespace model

@@ -1,0 +1,188 @@
+#include "model/clsNews.h"
+
+#include "model/CancelFlag.h"
+#include "model/NewsError.h"
+#include "model/WholeNumber.h"
+
+namespace model {
+namespace {
+
+// Holds the busy flag for one loading operation, however it ends.
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
+    ~BusyScope() { busy_ = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& busy_;
+};
+
+const QString pathSource = QStringLiteral("News.GetItemByPath");
+
+} // namespace
+
+clsNews::clsNews(QObject* parent)
+    : QObject(parent), locations_(std::make_shared<LocationCollection>())
+{
+}
+
+clsNews::~clsNews() = default;
+
+bool clsNews::LoadChannel(const QString& sLocation, std::int32_t lChannelIndex, platform::XmlNode oNode)
+{
+    if (busy_)
+        return false;
+    BusyScope busy(busy_);
+    return loadChannelWhileBusy(sLocation, lChannelIndex, oNode);
+}
+
+bool clsNews::loadChannelWhileBusy(const QString& sLocation, std::int32_t lChannelIndex,
+                                   const platform::XmlNode& oNode)
+{
+    gbCancel.clear();
+    ClearLastError();
+    try {
+        auto channel = std::make_unique<clsNewsChannel>();
+        if (!channel->Load(sLocation, lChannelIndex, oNode))
+            return false;
+        if (!channels_.add(sLocation, std::move(channel))) {
+            SetLastError(QString::number(newserr::ModelFailure),
+                         QStringLiteral("The channel is already loaded.") + crlf + sLocation,
+                         QStringLiteral("News.LoadChannel"));
+        }
+        locations_->add(sLocation, sLocation);
+        return true;
+    } catch (const NewsError& error) {
+        SetLastError(QString::number(error.number()), error.description(), error.source());
+        return false;
+    }
+}
+
+bool clsNews::LoadAllChannels()
+{
+    if (busy_)
+        return false;
+    BusyScope busy(busy_);
+    Clear();
+    ClearLastError();
+    gbCancel.clear();
+    return loadLocations(LocationChoice::All, 0);
+}
+
+bool clsNews::LoadNewChannels()
+{
+    if (busy_)
+        return false;
+    BusyScope busy(busy_);
+    ClearLastError();
+    gbCancel.clear();
+
+    // New channels number on from the count held before stale ones go, so
+    // no index already handed out is given again.
+    const std::int32_t indexBase = ChannelCount();
+    channels_.removeIf([this](const ChannelCollection::Entry& entry) {
+        return !locations_->contains(entry.key);
+    });
+    return loadLocations(LocationChoice::OnlyNew, indexBase);
+}
+
+bool clsNews::loadLocations(LocationChoice choice, std::int32_t indexBase)
+{
+    bool allLoaded = true;
+    const std::int32_t count = locations_->count();
+    for (std::int32_t position = 1; position <= count; ++position) {
+        // A handler may have shortened the list meanwhile.
+        if (position > locations_->count())
+            break;
+        const QString location = locations_->at(position - 1);
+        if (choice == LocationChoice::OnlyNew && channels_.contains(location))
+            continue;
+        // Loading everything numbers without gaps; loading new ones uses up
+        // a number for each location attempted.
+        const std::int32_t channelIndex =
+            choice == LocationChoice::All ? ChannelCount() + 1 : indexBase + 1;
+        emit Progress(position, count, location);
+        if (!loadChannelWhileBusy(location, channelIndex, {}))
+            allLoaded = false;
+        if (gbCancel) {
+            gbCancel.clear();
+            break;
+        }
+        ++indexBase;
+    }
+    return allLoaded;
+}
+
+void clsNews::RemoveChannel(const QString& sLocation)
+{
+    channels_.remove(sLocation);
+    locations_->remove(sLocation);
+}
+
+void clsNews::Cancel()
+{
+    gbCancel.set();
+}
+
+LocationCollection clsNews::NewLocations() const
+{
+    LocationCollection fresh;
+    for (const QString& location : *locations_) {
+        const bool loaded = std::any_of(channels_.begin(), channels_.end(), [&](const auto& channel) {
+            return channel->Location() == location;
+        });
+        if (!loaded)
+            fresh.add(location, location);
+    }
+    return fresh;
+}
+
+void clsNews::setLocations(std::shared_ptr<LocationCollection> NewVal)
+{
+    locations_ = NewVal ? std::move(NewVal) : std::make_shared<LocationCollection>();
+}
+
+NewsObject clsNews::GetItemByPath(const QString& sPath) const
+{
+    const QStringList parts = sPath.split(QLatin1Char('/'));
+    const std::int32_t channelIndex = toWholeNumber(parts.first(), pathSource);
+    const auto channel = std::find_if(channels_.begin(), channels_.end(), [&](const auto& candidate) {
+        return candidate->Index() == channelIndex;
+    });
+    if (channel == channels_.end())
+        return {};
+    if (parts.size() != 2 || parts.at(1).isEmpty())
+        return channel->get();
+
+    const std::int32_t itemIndex = toWholeNumber(parts.at(1), pathSource);
+    NewsItemList& items = (*channel)->Items();
+    const auto item = std::find_if(items.begin(), items.end(), [&](const clsNewsItem& candidate) {
+        return candidate.Index() == itemIndex;
+    });
+    if (item == items.end())
+        return {};
+    return &*item;
+}
+
+void clsNews::Clear()
+{
+    channels_.clear();
+}
+
+void clsNews::SetLastError(const QString& number, const QString& description, const QString& source)
+{
+    lastErrNumber_ = number.toInt();
+    lastErrDescription_ = description;
+    lastErrSource_ = source;
+}
+
+void clsNews::ClearLastError()
+{
+    lastErrNumber_ = 0;
+    lastErrDescription_.clear();
+    lastErrSource_.clear();
+}
+
+} // namespace model

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model/KeyedCollection.h"
+#include "model/clsNewsChannel.h"
+#include "platform/XmlNode.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <variant>
+
+namespace platform {
+class XmlDocument;
+}
+
+namespace model {
+
+// Feed locations, each keyed by its own text.
+using LocationCollection = KeyedCollection<QString>;
+// Loaded channels, keyed by their location, in the order they were loaded.
+using ChannelCollection = KeyedCollection<std::unique_ptr<clsNewsChannel>>;
+// What a path names: a channel, an item, or nothing.
+using NewsObject = std::variant<std::monostate, clsNewsChannel*, clsNewsItem*>;
+
+// The whole body of news: the feed locations the user keeps and the channels
+// loaded from them. Loading operations never throw; they return a Boolean
+// and leave the last failure in LastErrNumber/LastErrDescription/LastErrSource.
+//
+// A loading operation is Busy from its start to its end, Progress handlers
+// included, and one called while another runs (from an event handled inside
+// its wait) returns False at once without touching the collection.
+class clsNews : public QObject {
+    Q_OBJECT
+public:
+    explicit clsNews(QObject* parent = nullptr);
+    ~clsNews() override;
+
+    // Reads a file written by Save(..., 1), adding the channels whose
+    // locations are not held yet. On a missing or malformed file: no
+    // channels, the failure recorded, False.
+    bool LoadFromCache(const QString& sPath);
+    // Loads one location as a channel numbered lChannelIndex and adds it.
+    bool LoadChannel(const QString& sLocation, std::int32_t lChannelIndex,
+                     platform::XmlNode oNode = {});
+    // Empties Channels and loads every location; True when all loaded.
+    bool LoadAllChannels();
+    // Drops channels whose location left the list and loads the locations
+    // that have no channel yet, numbering on from the channels held.
+    bool LoadNewChannels();
+    // Removes the channel and the location; a missing key is ignored.
+    void RemoveChannel(const QString& sLocation);
+    // Asks a running load to stop (sets gbCancel).
+    void Cancel();
+    bool Busy() const { return busy_; }
+    ChannelCollection& Channels() { return channels_; }
+    const ChannelCollection& Channels() const { return channels_; }
+    // A new collection of the locations no channel was loaded from
+    // (compared exactly, letter case included).
+    LocationCollection NewLocations() const;
+    // The location collection itself, shared with whoever set it.
+    std::shared_ptr<LocationCollection> Locations() const { return locations_; }
+    void setLocations(std::shared_ptr<LocationCollection> NewVal);
+    std::int32_t ChannelCount() const { return channels_.count(); }
+    // "7/" names channel 7, "7/12" its twelfth item. Throws NewsError
+    // (type mismatch or overflow) when a part it uses is not a whole number.
+    NewsObject GetItemByPath(const QString& sPath) const;
+    // lFormat 1 writes the first format, 2 the export made by rsstoocs.xsl;
+    // anything else writes nothing. Never reports a failure.
+    void Save(const QString& sPath, std::int32_t lFormat = 0);
+    // Removes every channel; Locations and the error record stay.
+    void Clear();
+    // A new document in the first format holding every channel and item.
+    std::unique_ptr<platform::XmlDocument> Serialize() const;
+    std::int32_t LastErrNumber() const { return lastErrNumber_; }
+    QString LastErrDescription() const { return lastErrDescription_; }
+    QString LastErrSource() const { return lastErrSource_; }
+
+signals:
+    // Raised just before each location a load attempts: its 1-based
+    // position, the number of locations and the location itself.
+    void Progress(std::int32_t lProgress, std::int32_t lMax, const QString& sURL);
+
+private:
+    bool SaveAsOCS(const QString& sPath);
+    void SetLastError(const QString& number, const QString& description, const QString& source);
+    void ClearLastError();
+
+    // LoadChannel's work, for callers that already hold the busy flag.
+    bool loadChannelWhileBusy(const QString& sLocation, std::int32_t lChannelIndex,
+                              const platform::XmlNode& oNode);
+    enum class LocationChoice { All, OnlyNew };
+    // The loop of LoadAllChannels and LoadNewChannels over the locations as
+    // counted at its start: Progress, then the load, for each location
+    // chosen; a set cancel flag stops it after the location it interrupted.
+    bool loadLocations(LocationChoice choice, std::int32_t indexBase);
+
+    std::shared_ptr<LocationCollection> locations_;
+    ChannelCollection channels_;
+    bool busy_ = false;
+    std::int32_t lastErrNumber_ = 0;
+    QString lastErrDescription_;
+    QString lastErrSource_;
+};
+
+} // namespace model

@@ -1,0 +1,139 @@
+#include "model/clsNewsChannel.h"
+
+#include "model/CancelFlag.h"
+#include "model/Dialects.h"
+#include "model/FeedWait.h"
+#include "model/GeneralDate.h"
+#include "model/Namespaces.h"
+#include "model/NewsError.h"
+#include "model/XmlFields.h"
+#include "platform/ErrorCodes.h"
+#include "platform/XmlDocument.h"
+
+namespace model {
+namespace {
+
+const QString loadSource = QStringLiteral("NewsChannel.Load");
+
+// "Failed to load document" or "Failed to parse document", then the parser's
+// URL, reason and source text.
+NewsError parseFailure(const QString& headline, const platform::XmlParseError& error)
+{
+    return NewsError(error.errorCode,
+                     headline + crlf + error.url + crlf + crlf + error.reason + crlf + error.srcText,
+                     loadSource);
+}
+
+NewsError modelFailure(const QString& headline, const QString& sLocation)
+{
+    return NewsError(newserr::ModelFailure, headline + crlf + sLocation, loadSource);
+}
+
+// A load the user stopped is reported by what the document holds (normally
+// nothing, hence the empty-document error), not as a parse failure.
+bool failedToLoad(const platform::XmlDocument& document, bool cancelled)
+{
+    const int code = document.parseError().errorCode;
+    return code != 0 && !(cancelled && code == platform::errc::Cancelled);
+}
+
+} // namespace
+
+bool clsNewsChannel::Load(const QString& sLocation, std::int32_t lChannelIndex, platform::XmlNode oNode)
+{
+    gbCancel.clear();
+    platform::XmlDocument fetched;
+    platform::XmlNode root = oNode;
+    if (root.isNull()) {
+        fetched.setAsync(true);
+        if (fetched.load(sLocation)) {
+            const bool cancelled = !waitForDocument(fetched);
+            if (failedToLoad(fetched, cancelled))
+                throw parseFailure(QStringLiteral("Failed to load document"), fetched.parseError());
+            root = fetched.documentElement();
+        }
+    }
+    if (root.isNull())
+        throw modelFailure(QStringLiteral("The document is empty."), sLocation);
+
+    platform::XmlDocument normalised;
+    normaliseFeed(root, normalised);
+    if (normalised.parseError().errorCode != 0)
+        throw parseFailure(QStringLiteral("Failed to parse document"), normalised.parseError());
+    const platform::XmlNode normalisedRoot = normalised.documentElement();
+    if (normalisedRoot.isNull())
+        throw modelFailure(QStringLiteral("The document does not contain any channels."), sLocation);
+
+    bool parsed = false;
+    for (const platform::XmlNode& channel : normalisedRoot.selectNodes(QStringLiteral("channel")))
+        parsed = ParseChannel(channel, sLocation, lChannelIndex);
+    return parsed;
+}
+
+bool clsNewsChannel::ParseChannel(platform::XmlNode oNode, const QString& sLocation,
+                                  std::int32_t lChannelIndex)
+{
+    if (oNode.isNull())
+        return false;
+    try {
+        platform::XmlDocument* document = oNode.ownerDocument();
+
+        // The channel is known by the location it was loaded from, whatever
+        // the feed declared about itself.
+        platform::XmlNode about = oNode.attributeNode(QStringLiteral("rdf:about"));
+        if (about.isNull())
+            about = oNode.setAttributeNode(document->createAttribute(QStringLiteral("rdf:about"), ns::rdf));
+        about.setText(sLocation);
+
+        platform::XmlNode date = oNode.selectSingleNode(QStringLiteral("lastBuildDate"));
+        if (date.isNull()) {
+            date = oNode.insertBefore(document->createElement(QStringLiteral("lastBuildDate"), ns::rss090),
+                                      oNode.selectSingleNode(QStringLiteral("title")));
+        }
+        if (date.text().isEmpty())
+            date.setText(generalDateText(QDateTime::currentDateTime()));
+
+        readChildText(oNode, QStringLiteral("title"), title_);
+        readChildText(oNode, QStringLiteral("link"), link_);
+        readChildText(oNode, QStringLiteral("lastBuildDate"), changeDate_);
+        readChildText(oNode, QStringLiteral("description"), description_);
+        location_ = about.text();
+        index_ = lChannelIndex;
+
+        for (const platform::XmlNode& item : oNode.selectNodes(QStringLiteral("item")))
+            AddNewsItem(item);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString clsNewsChannel::Path() const
+{
+    return QString::number(index_) + QLatin1Char('/');
+}
+
+bool clsNewsChannel::AddNewsItem(const platform::XmlNode& oNode)
+{
+    clsNewsItem item;
+    item.ParseItem(oNode, index_, Count() + 1);
+    items_.push_back(std::move(item));
+    return true;
+}
+
+void clsNewsChannel::Serialize(platform::XmlDocument& oXML) const
+{
+    platform::XmlNode channel = oXML.createElement(QStringLiteral("channel"), ns::rss090);
+    platform::XmlNode about = oXML.createAttribute(QStringLiteral("rdf:about"), ns::rdf);
+    about.setText(location_);
+    channel.setAttributeNode(about);
+    appendRssElement(channel, QStringLiteral("lastBuildDate"), changeDate_);
+    appendRssElement(channel, QStringLiteral("title"), title_);
+    appendRssElement(channel, QStringLiteral("link"), link_);
+    appendRssElement(channel, QStringLiteral("description"), description_);
+    oXML.documentElement().appendChild(channel);
+    for (const clsNewsItem& item : items_)
+        item.Serialize(channel);
+}
+
+} // namespace model

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/clsNewsItem.h"
+#include "platform/XmlNode.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <ranges>
+
+namespace platform {
+class XmlDocument;
+}
+
+namespace model {
+
+// A channel's items in document order. Appending never moves an item, so
+// pointers handed out by path lookups stay valid while the channel lives.
+using NewsItemList = std::deque<clsNewsItem>;
+
+// One feed: fetched from its location, recognised by its root element,
+// normalised by the dialect's style sheet and read into fields and items.
+// Enumerating a channel yields its items in order.
+class clsNewsChannel {
+public:
+    // Fetches sLocation (unless oNode is given: then oNode stands for the
+    // fetched root), normalises it and parses every "channel" element of the
+    // result into this object. True when the last of them parsed; False
+    // without an error when there is none. Throws NewsError (source
+    // "NewsChannel.Load") when the document cannot be loaded, is empty,
+    // cannot be normalised or gives no channels.
+    bool Load(const QString& sLocation, std::int32_t lChannelIndex,
+              platform::XmlNode oNode = {});
+
+    // Reads one normalised "channel" element into this object, appending its
+    // items after those already held. Marks the element with the location and
+    // a change date first. False (keeping what was filled) if anything failed.
+    bool ParseChannel(platform::XmlNode oNode, const QString& sLocation, std::int32_t lChannelIndex);
+
+    QString Location() const { return location_; }
+    void setLocation(const QString& value) { location_ = value; }
+
+    QString Title() const { return title_; }
+    void setTitle(const QString& value) { title_ = value; }
+
+    QString Description() const { return description_; }
+    void setDescription(const QString& value) { description_ = value; }
+
+    QString Link() const { return link_; }
+    void setLink(const QString& value) { link_ = value; }
+
+    std::int32_t Index() const { return index_; }
+
+    // The channel's path: its index and "/", e.g. 7/.
+    QString Path() const;
+
+    // The feed's own lastBuildDate text, or the moment of parsing.
+    QString ChangeDate() const { return changeDate_; }
+    void setChangeDate(const QString& value) { changeDate_ = value; }
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
+
+    // The items in order; also reachable by range-for over the channel.
+    auto ForEach() const { return std::ranges::subrange(items_.begin(), items_.end()); }
+    NewsItemList::const_iterator begin() const { return items_.begin(); }
+    NewsItemList::const_iterator end() const { return items_.end(); }
+
+    // Parses an "item" element into a new item numbered Count + 1 and appends it.
+    bool AddNewsItem(const platform::XmlNode& oNode);
+
+    // Appends this channel and its items as a "channel" element under the
+    // document element of oXML.
+    void Serialize(platform::XmlDocument& oXML) const;
+
+    NewsItemList& Items() { return items_; }
+    const NewsItemList& Items() const { return items_; }
+
+private:
+    QString location_;
+    QString title_;
+    QString description_;
+    QString link_;
+    std::int32_t index_ = 0;
+    QString changeDate_;
+    NewsItemList items_;
+};
+
+} // namespace model

@@ -1,0 +1,89 @@
+// clsNews: the first format (write and read back) and the export.
+#include "model/clsNews.h"
+
+#include "model/Namespaces.h"
+#include "model/NewsError.h"
+#include "platform/ProgramFolder.h"
+#include "platform/XmlDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace model {
+namespace {
+
+// Writes `document` to `path`, creating the folder that should hold it (the
+// "xml" folder beside the program) when it is missing.
+bool saveDocument(const platform::XmlDocument& document, const QString& path)
+{
+    const QFileInfo target(path);
+    QDir().mkpath(target.absolutePath());
+    return document.save(path);
+}
+
+} // namespace
+
+bool clsNews::LoadFromCache(const QString& sPath)
+{
+    if (busy_)
+        return false;
+    platform::XmlDocument cache;
+    if (!cache.loadFile(sPath)) {
+        Clear();
+        SetLastError(QString::number(newserr::ModelFailure),
+                     QStringLiteral("Cannot load news from cache") + crlf + sPath + crlf
+                         + cache.parseError().reason,
+                     QStringLiteral("News.LoadFromCache"));
+        return false;
+    }
+    for (const platform::XmlNode& element : cache.selectNodes(QStringLiteral("rdf:RDF/channel"))) {
+        const platform::XmlNode about = element.attributeNode(QStringLiteral("rdf:about"));
+        if (about.isNull())
+            continue;
+        const QString location = about.text();
+        auto channel = std::make_unique<clsNewsChannel>();
+        if (!channel->ParseChannel(element, location, ChannelCount() + 1))
+            continue;
+        // A location already held keeps its channel; the cached one is dropped.
+        channels_.add(location, std::move(channel));
+        locations_->add(location, location);
+    }
+    return true;
+}
+
+void clsNews::Save(const QString& sPath, std::int32_t lFormat)
+{
+    switch (lFormat) {
+    case 1:
+        saveDocument(*Serialize(), sPath);
+        break;
+    case 2:
+        SaveAsOCS(sPath);
+        break;
+    default:
+        break;
+    }
+}
+
+std::unique_ptr<platform::XmlDocument> clsNews::Serialize() const
+{
+    auto document = std::make_unique<platform::XmlDocument>();
+    document->setDocumentElement(document->createElement(QStringLiteral("rdf:RDF"), ns::rdf));
+    for (const auto& channel : channels_)
+        channel->Serialize(*document);
+    return document;
+}
+
+bool clsNews::SaveAsOCS(const QString& sPath)
+{
+    platform::XmlDocument styleSheet;
+    if (!styleSheet.loadFile(platform::besideProgram(QStringLiteral("xsl/rsstoocs.xsl"))))
+        return false;
+    platform::XmlDocument exported;
+    // A transformation that fails leaves the old file as it was.
+    if (!Serialize()->transformNodeToObject(styleSheet, exported) || exported.documentElement().isNull())
+        return false;
+    return saveDocument(exported, sPath);
+}
+
+} // namespace model

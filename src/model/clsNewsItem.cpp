@@ -1,0 +1,56 @@
+#include "model/clsNewsItem.h"
+
+#include "model/GeneralDate.h"
+#include "model/Namespaces.h"
+#include "model/NewsError.h"
+#include "model/XmlFields.h"
+
+namespace model {
+namespace {
+
+// The date an item has before anyone sets one.
+const QDateTime zeroDate(QDate(1899, 12, 30), QTime(0, 0));
+
+} // namespace
+
+bool clsNewsItem::ParseItem(const platform::XmlNode& oNode, std::int32_t lChannelIndex,
+                            std::int32_t lItemIndex)
+{
+    readChildText(oNode, QStringLiteral("title"), title_);
+    readChildText(oNode, QStringLiteral("link"), url_);
+    readChildText(oNode, QStringLiteral("description"), description_);
+    channelIndex_ = lChannelIndex;
+    index_ = lItemIndex;
+    return true;
+}
+
+QString clsNewsItem::Path() const
+{
+    return QString::number(channelIndex_) + QLatin1Char('/') + QString::number(index_);
+}
+
+QString clsNewsItem::ChangeDate() const
+{
+    return generalDateText(changeDate_.isValid() ? changeDate_ : zeroDate);
+}
+
+void clsNewsItem::setChangeDate(const QString& value)
+{
+    const std::optional<QDateTime> parsed = parseGeneralDate(value);
+    if (!parsed)
+        throw NewsError(newserr::TypeMismatch, QStringLiteral("Type mismatch"),
+                        QStringLiteral("NewsItem.ChangeDate"));
+    changeDate_ = *parsed;
+}
+
+void clsNewsItem::Serialize(platform::XmlNode oChannel) const
+{
+    platform::XmlNode item = appendRssElement(oChannel, QStringLiteral("item"));
+    appendRssElement(item, QStringLiteral("title"), title_);
+    appendRssElement(item, QStringLiteral("link"), url_);
+    // Twice on purpose: readers of the first format expect two link elements.
+    appendRssElement(item, QStringLiteral("link"), url_);
+    appendRssElement(item, QStringLiteral("description"), description_);
+}
+
+} // namespace model

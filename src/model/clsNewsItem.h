@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/XmlNode.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+namespace model {
+
+// One news item of a channel. Its channel fills it once with ParseItem; after
+// that it only answers questions. The channel index is its only tie to its
+// channel: the item keeps no pointer back.
+class clsNewsItem {
+public:
+    // Reads the first "title", "link" and "description" children of an
+    // "item" element (a missing child leaves its field as it was) and takes
+    // the two indexes. XML layer failures pass through to the caller.
+    bool ParseItem(const platform::XmlNode& oNode, std::int32_t lChannelIndex, std::int32_t lItemIndex);
+
+    QString Title() const { return title_; }
+    void setTitle(const QString& value) { title_ = value; }
+
+    QString Description() const { return description_; }
+    void setDescription(const QString& value) { description_ = value; }
+
+    // 1-based position in the channel.
+    std::int32_t Index() const { return index_; }
+
+    // "channel/item", e.g. 3/12.
+    QString Path() const;
+
+    QString URL() const { return url_; }
+    void setURL(const QString& value) { url_ = value; }
+
+    // The stored date-time as general-date text; the zero date until set.
+    QString ChangeDate() const;
+    // Throws NewsError (type mismatch) for a text that is not a date and
+    // keeps the stored value.
+    void setChangeDate(const QString& value);
+
+    // Appends an "item" element (title, link, link, description) to oChannel.
+    void Serialize(platform::XmlNode oChannel) const;
+
+private:
+    QString title_;
+    QString url_;
+    QString description_;
+    std::int32_t channelIndex_ = 0;
+    std::int32_t index_ = 0;
+    QDateTime changeDate_;
+};
+
+} // namespace model
