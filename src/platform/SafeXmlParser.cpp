@@ -2,6 +2,7 @@
 
 #include "platform/ErrorCodes.h"
 #include "platform/LibxmlSetup.h"
+#include "platform/XmlPrescan.h"
 
 #include <QStringList>
 
@@ -168,62 +169,23 @@ XmlParseError libxmlError(xmlParserCtxtPtr ctxt, const QByteArray& bytes, const 
 
 } // namespace
 
-int maxAttributesInOneTag(const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    const char* const end = p + bytes.size();
-    int most = 0;
-    auto skipPast = [&](const char* marker) {
-        const char* found = std::search(p, end, marker, marker + std::strlen(marker));
-        p = found == end ? end : found + std::strlen(marker);
-    };
-    while (p < end) {
-        p = static_cast<const char*>(std::memchr(p, '<', end - p));
-        if (!p)
-            break;
-        ++p;
-        if (p < end && *p == '?') {
-            skipPast("?>");
-        } else if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0) {
-            skipPast("-->");
-        } else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
-            skipPast("]]>");
-        } else if (p < end && *p != '!' && *p != '/') {
-            // A start tag: count '=' outside quoted values up to its '>'.
-            int count = 0;
-            char quote = 0;
-            for (; p < end; ++p) {
-                if (quote) {
-                    if (*p == quote)
-                        quote = 0;
-                } else if (*p == '"' || *p == '\'') {
-                    quote = *p;
-                } else if (*p == '=') {
-                    ++count;
-                } else if (*p == '>') {
-                    break;
-                }
-            }
-            most = std::max(most, count);
-        }
-    }
-    return most;
-}
-
-ParseOutcome parseUntrustedXml(const QByteArray& bytes, const QString& url)
+ParseOutcome parseUntrustedXml(const QByteArray& rawBytes, const QString& url)
 {
     ensureLibxmlSetUp();
     ParseOutcome outcome;
     outcome.error.url = url;
 
-    const int attributes = maxAttributesInOneTag(bytes);
-    if (attributes > kMaxAttributesPerElement) {
+    // Many attributes on one element cost the parser quadratic time in its
+    // duplicate check; such documents are refused before parsing.
+    const Prescan prescan = prescanXml(rawBytes);
+    if (prescan.maxAttributes > kMaxAttributesPerElement) {
         outcome.error.errorCode = errc::TooComplex;
         outcome.error.reason = QStringLiteral("An element has %1 attributes; at most %2 are accepted")
-                                   .arg(attributes)
+                                   .arg(prescan.maxAttributes)
                                    .arg(kMaxAttributesPerElement);
         return outcome;
     }
+    const QByteArray& bytes = prescan.rewritten.isEmpty() ? rawBytes : prescan.rewritten;
 
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) {

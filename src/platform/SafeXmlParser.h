@@ -23,8 +23,4 @@ struct ParseOutcome {
 // offline, documents that would take long to parse refused up front.
 ParseOutcome parseUntrustedXml(const QByteArray& bytes, const QString& url);
 
-// The largest number of attributes (namespace declarations included) found
-// in one start tag, by a quick scan that does not parse.
-int maxAttributesInOneTag(const QByteArray& bytes);
-
 } // namespace platform

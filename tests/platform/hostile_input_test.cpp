@@ -144,6 +144,11 @@ TEST(HostileInput, UndeclaredHtmlEntitiesParseOfflineWithTheirCharacters)
         ASSERT_TRUE(doc.transformNodeToObject(sheet, output)) << output.parseError().reason.toStdString();
         EXPECT_EQ(output.documentElement().selectSingleNode(u"channel/title").text(), expected);
     }
+    XmlDocument inAttribute;
+    ASSERT_TRUE(inAttribute.loadXml("<rss note=\"Caf&eacute; &amp; &copy;\"><![CDATA[&eacute;]]></rss>"));
+    EXPECT_EQ(inAttribute.documentElement().attributeNode(u"note").text(), QString::fromUtf8("Caf\u00e9 & \u00a9"));
+    EXPECT_EQ(inAttribute.documentElement().text(), "&eacute;") << "CDATA stays literal";
+
     XmlDocument unknown;
     EXPECT_FALSE(unknown.loadXml("<rss><title>&notAnEntity;</title></rss>"));
     EXPECT_GT(unknown.parseError().errorCode, 0);
