@@ -1,0 +1,93 @@
+#include "ModelTestSupport.h"
+
+#include "platform/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace modeltest {
+
+QString fixture(const QString& relativePath)
+{
+    return QStringLiteral(HEADLINER_FIXTURES_DIR "/") + relativePath;
+}
+
+QString writeFile(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder + "/" + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+ProgramFolderWithSheets::ProgramFolderWithSheets(const QStringList& sheets)
+{
+    const QString builtSheets = QCoreApplication::applicationDirPath() + "/xsl/";
+    QDir().mkpath(xslFolder());
+    for (const QString& sheet : sheets) {
+        if (!QFile::copy(builtSheets + sheet, xslFolder() + "/" + sheet))
+            ADD_FAILURE() << "cannot copy the style sheet " << sheet.toStdString();
+    }
+    platform::setProgramFolder(folder_.path());
+}
+
+ProgramFolderWithSheets::~ProgramFolderWithSheets()
+{
+    platform::setProgramFolder({});
+}
+
+std::optional<model::NewsError> errorFrom(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const model::NewsError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+QByteArray rssFeed(const QString& channelTitle, const QStringList& items)
+{
+    QString xml = "<rss version=\"2.0\"><channel><title>" + channelTitle
+                  + "</title><link>http://example.org/</link><description>About "
+                  + channelTitle + "</description>";
+    for (const QString& item : items) {
+        const QStringList fields = item.split('|');
+        xml += "<item><title>" + fields.value(0) + "</title><link>" + fields.value(1)
+               + "</link><description>" + fields.value(2) + "</description></item>";
+    }
+    xml += "</channel></rss>";
+    return xml.toUtf8();
+}
+
+} // namespace modeltest
+
+#include "platform/XmlNode.h"
+
+#include <libxml/tree.h>
+
+namespace modeltest {
+
+QStringList childElementNames(const platform::XmlNode& node)
+{
+    QStringList names;
+    for (xmlNodePtr child = node.raw() ? node.raw()->children : nullptr; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE)
+            names.append(platform::XmlNode(child).nodeName());
+    }
+    return names;
+}
+
+} // namespace modeltest

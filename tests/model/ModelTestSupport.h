@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/NewsError.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+// Helpers shared by the news model tests.
+namespace modeltest {
+
+// A feed or cache fixture from tests/fixtures.
+QString fixture(const QString& relativePath);
+
+// Writes `bytes` to `name` inside `folder` (creating folders on the way)
+// and returns the file's path.
+QString writeFile(const QString& folder, const QString& name, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
+// Points the program folder at a temporary folder holding only the named
+// style sheets (copied from the built program's "xsl" folder), for as long
+// as it lives. Sheets can be added or replaced by hand through xslFolder().
+class ProgramFolderWithSheets {
+public:
+    explicit ProgramFolderWithSheets(const QStringList& sheets);
+    ~ProgramFolderWithSheets();
+    QString xslFolder() const { return folder_.path() + "/xsl"; }
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// The NewsError `action` throws, or nothing when it returns normally.
+std::optional<model::NewsError> errorFrom(const std::function<void()>& action);
+
+// A minimal well-formed RSS document with one channel holding `items`
+// (title|link|description triples separated by "|").
+QByteArray rssFeed(const QString& channelTitle, const QStringList& items = {});
+
+} // namespace modeltest
+
+namespace platform {
+class XmlNode;
+}
+
+namespace modeltest {
+
+// Names, as written, of the element children of `node`, in order.
+QStringList childElementNames(const platform::XmlNode& node);
+
+} // namespace modeltest

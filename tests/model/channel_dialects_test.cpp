@@ -1,0 +1,149 @@
+#include "ModelTestSupport.h"
+
+#include "model/GeneralDate.h"
+#include "model/clsNewsChannel.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using model::clsNewsChannel;
+
+namespace {
+
+struct ItemFields {
+    const char* title;
+    const char* url;
+    const char* description;
+};
+
+// What each fixture gives once normalised by its dialect's style sheet
+// (tests/fixtures/feeds/FIXTURES.txt). A null date means the feed has none
+// and the channel is stamped with the moment it was parsed.
+struct DialectCase {
+    const char* file;
+    const char* title;
+    const char* link;
+    const char* description;
+    const char* date;
+    std::vector<ItemFields> items;
+};
+
+const std::vector<DialectCase> dialectCases = {
+    {"rss091.xml", "Café Tallow Gazette", "http://tallow.example.org/",
+     "Weekly news from the candle makers' café.", "Sat, 04 Mar 2006 08:15:00 GMT",
+     {{"Beeswax prices melt again", "http://tallow.example.org/2006/03/beeswax.html",
+       "Wholesale wax fell for the third\u00a0week."},
+      {"Wick trimming contest postponed", "http://tallow.example.org/2006/03/wicks.html",
+       "Rain soaked the village green."}}},
+    {"rss092.xml", "Harbour Lantern Weekly", "http://lantern.example.net/",
+     "Tides, ferries and the fish market.", "Mon, 06 Mar 2006 07:30:00 GMT",
+     {{"Ferry timetable changes on Tuesday", "http://lantern.example.net/ferry.html",
+       "The 7:40 sailing now leaves at 7:55."},
+      {"", "", "A seal was seen sleeping on slipway two."},
+      {"Mackerel season opens early", "http://lantern.example.net/mackerel.html", ""}}},
+    {"rss20.xml", "Orchard Row Bulletin", "http://orchard.example.com/",
+     "Apples, pears and parish council minutes.", "Tue, 07 Mar 2006 12:00:00 +0100",
+     {{"Cider press & barn dance on Friday", "http://orchard.example.com/news/cider-press",
+       "<p>Bring a <b>jug</b> & a lantern.</p>"},
+      {"Pear blossom survey results", "http://orchard.example.com/news/pear-survey",
+       "<ul><li>Conference: 41 trees</li><li>Comice: 17 trees</li></ul>"},
+      {"Hedge laying volunteers wanted", "http://orchard.example.com/news/hedges", "Gloves provided."}}},
+    {"rss20_default_ns.xml", "Signal Box Chronicle", "http://signalbox.example.com/",
+     "News from the branch line.", "Wed, 08 Mar 2006 18:45:00 GMT",
+     {{"Steam gala tickets on sale", "http://signalbox.example.com/gala",
+       "Family tickets are half price before May."},
+      {"Level crossing gates repainted", "http://signalbox.example.com/gates", "Red and white again."}}},
+    {"rss20_nolastbuild.xml", "Quarry Lane Allotments", "http://allotments.example.org/",
+     "Who grew the longest runner bean.", nullptr,
+     {{"Runner bean record stands at 48 cm", "http://allotments.example.org/beans",
+       "Measured twice by the committee."}}},
+    {"empty_channel.xml", "Empty Bandstand", "http://bandstand.example.net/", "Nothing is playing today.",
+     "Fri, 10 Mar 2006 10:10:10 GMT", {}},
+    {"rss_loose_items.xml", "Windmill Street Notices", "http://windmill.example.com/",
+     "Posted on the mill door.", nullptr,
+     {{"Sails turning again", "http://windmill.example.com/sails", "Inside the channel."},
+      {"Flour sale on Saturday", "http://windmill.example.com/flour", "Beside the channel."}}},
+    {"rss090.xml", "Moss Garden Digest", "http://moss.example.org/", "Slow news about small plants.",
+     nullptr,
+     {{"Sphagnum wins best in show", "http://moss.example.org/sphagnum", ""},
+      {"Lichen is not a moss, readers remind us", "http://moss.example.org/lichen", ""}}},
+    {"rss10.xml", "Kiln Street Pottery News", "http://kiln.example.com/",
+     "Glazes, firings and open studio days.", "2006-03-12T14:20:00+00:00",
+     {{"Celadon glaze batch turns grey", "http://kiln.example.com/celadon",
+       "Too much iron, says the chemist."},
+      {"Open studio day on 1 April", "http://kiln.example.com/open-studio", "<em>Not</em> a joke."},
+      {"Raku firing moved indoors", "http://kiln.example.com/raku", ""}}},
+    {"scriptingnews.xml", "Bellfounders' Circular", "http://bells.example.net/",
+     "Ringing news from the tower.", "Mon, 13 Mar 2006 11:11:11 GMT",
+     {{"tenor bell was recast", "http://bells.example.net/tenor",
+       "The tenor bell was recast at the foundry this week."},
+      {"St Aldhelm", "http://bells.example.net/aldhelm",
+       "Two towers rang the same peal on Sunday: St Aldhelm and St Cuthbert."},
+      {"Learners' practice night is moving from Thursday to Wednesda...", "",
+       "Learners' practice night is moving from Thursday to Wednesday because the hall is booked."},
+      {"Ropes must be <b>coiled</b> after ringing.", "http://bells.example.net/ropes",
+       "Ropes must be <b>coiled</b> after ringing."}}},
+    {"moreover.xml", "Village oddities news", "http://clippings.example.com/oddities/",
+     "Moreover news: Village oddities news", "Mar 14 2006 9:05AM",
+     {{"Weather vane points the wrong way for a week", "http://clippings.example.com/story/weather-vane",
+       "Ridgeway Clarion - Mar 14 2006 9:05AM"},
+      {"Giant marrow needs two wheelbarrows", "http://clippings.example.com/story/giant-marrow",
+       "Fenland Echo - Mar 14 2006 8:47AM"},
+      {"Ducks granted their own crossing", "http://clippings.example.com/story/duck-crossing",
+       "Mere Weekly"}}},
+    // Two channel elements parsed into one object: the second's fields win and
+    // its items are numbered on after the first's.
+    {"two_channels.xml", "Lighthouse Log: South", "http://lighthouse.example.org/south/",
+     "Keeper's notes from the south light.", "Thu, 09 Mar 2006 06:00:00 GMT",
+     {{"North lamp polished", "http://lighthouse.example.org/north/1", "North one."},
+      {"Gull nest on the gallery", "http://lighthouse.example.org/north/2", "North two."},
+      {"Fog horn tested", "http://lighthouse.example.org/north/3", "North three."},
+      {"South lens cracked", "http://lighthouse.example.org/south/1", "South one."},
+      {"Supply boat delayed", "http://lighthouse.example.org/south/2", "South two."}}},
+};
+
+void expectStampedNow(const QString& changeDate, const QDateTime& before)
+{
+    const auto stamped = model::parseGeneralDate(changeDate);
+    ASSERT_TRUE(stamped) << changeDate.toStdString();
+    // The text keeps whole seconds only.
+    EXPECT_GE(stamped->secsTo(QDateTime::currentDateTime()), 0);
+    EXPECT_LE(stamped->secsTo(before), 1);
+}
+
+TEST(ChannelDialects, EachFixtureLoadsWithItsFieldsItemsAndPaths)
+{
+    for (const DialectCase& c : dialectCases) {
+        SCOPED_TRACE(c.file);
+        const QString location = modeltest::fixture(QString("feeds/") + c.file);
+        const QDateTime before = QDateTime::currentDateTime();
+        clsNewsChannel channel;
+        ASSERT_TRUE(channel.Load(location, 7));
+
+        EXPECT_EQ(channel.Title(), c.title);
+        EXPECT_EQ(channel.Link(), c.link);
+        EXPECT_EQ(channel.Description(), c.description);
+        if (c.date)
+            EXPECT_EQ(channel.ChangeDate(), c.date);
+        else
+            expectStampedNow(channel.ChangeDate(), before);
+        EXPECT_EQ(channel.Location(), location);  // whatever rdf:about the feed declared
+        EXPECT_EQ(channel.Index(), 7);
+        EXPECT_EQ(channel.Path(), "7/");
+
+        ASSERT_EQ(channel.Count(), static_cast<int>(c.items.size()));
+        int position = 0;
+        for (const model::clsNewsItem& item : channel) {
+            const ItemFields& expected = c.items[position++];
+            EXPECT_EQ(item.Title(), expected.title) << "item " << position;
+            EXPECT_EQ(item.URL(), expected.url) << "item " << position;
+            EXPECT_EQ(item.Description(), expected.description) << "item " << position;
+            EXPECT_EQ(item.Index(), position);
+            EXPECT_EQ(item.Path(), QString("7/%1").arg(position));
+        }
+    }
+}
+
+} // namespace

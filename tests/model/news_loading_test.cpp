@@ -1,0 +1,332 @@
+#include "ModelTestSupport.h"
+
+#include "model/clsNews.h"
+#include "platform/ErrorCodes.h"
+#include "support/LoopbackServer.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using model::clsNews;
+using model::LocationCollection;
+
+namespace {
+
+struct ProgressEvent {
+    int position;
+    int count;
+    QString location;
+    int lastErrNumber;  // as the handler saw it
+    bool busy;
+
+    bool operator==(const ProgressEvent&) const = default;
+};
+
+// A collection over feeds served by the loopback server: "/ok-N" answers a
+// feed titled N, "/bad-N" answers 404, "/hung-N" never answers.
+class NewsLoading : public ::testing::Test {
+protected:
+    NewsLoading()
+    {
+        news.setLocations(locations);
+        QObject::connect(&news, &clsNews::Progress, [this](int position, int count, const QString& url) {
+            events.push_back({position, count, url, news.LastErrNumber(), news.Busy()});
+            if (onProgress)
+                onProgress(position);
+        });
+    }
+
+    QString location(const QString& name)
+    {
+        if (name.startsWith("ok")) {
+            server.serve("/" + name, modeltest::rssFeed(name, {name + " item|http://item/|"}));
+        } else if (name.startsWith("hung")) {
+            testsupport::Response hung;
+            hung.hang = true;
+            server.route("/" + name, hung);
+        } else {
+            testsupport::Response missing;
+            missing.status = 404;
+            server.route("/" + name, missing);
+        }
+        return server.urlText("/" + name);
+    }
+
+    void setLocations(const QStringList& names)
+    {
+        locations->clear();
+        for (const QString& name : names)
+            locations->add(location(name), location(name));
+    }
+
+    // Title and index of each channel, in collection order.
+    std::vector<std::pair<QString, int>> channelTitles() const
+    {
+        std::vector<std::pair<QString, int>> titles;
+        for (const auto& channel : news.Channels())
+            titles.emplace_back(channel->Title(), channel->Index());
+        return titles;
+    }
+
+    testsupport::LoopbackServer server;
+    std::shared_ptr<LocationCollection> locations = std::make_shared<LocationCollection>();
+    clsNews news;
+    std::vector<ProgressEvent> events;
+    std::function<void(int)> onProgress;
+};
+
+struct LoadAllCase {
+    const char* name;
+    QStringList feeds;
+};
+
+TEST_F(NewsLoading, LoadAllChannelsNumbersWithoutGapsAndReportsEachLocation)
+{
+    const LoadAllCase cases[] = {
+        {"all load", {"ok-a", "ok-b", "ok-c"}},
+        {"middle fails", {"ok-a", "bad-b", "ok-c"}},
+        {"last fails", {"ok-a", "ok-b", "bad-c"}},
+        {"first fails", {"bad-a", "ok-b"}},
+        {"empty list", {}},
+    };
+    for (const LoadAllCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(news.LoadChannel(location("ok-stale"), 1));  // emptied by the next load
+        setLocations(c.feeds);
+        events.clear();
+
+        const bool result = news.LoadAllChannels();
+
+        std::vector<ProgressEvent> expectedEvents;
+        std::vector<std::pair<QString, int>> expectedChannels;
+        bool previousFailed = false;
+        for (int i = 0; i < c.feeds.size(); ++i) {
+            const QString& feed = c.feeds[i];
+            expectedEvents.push_back({i + 1, int(c.feeds.size()), location(feed), previousFailed ? 1 : 0, true});
+            previousFailed = feed.startsWith("bad");
+            if (!previousFailed)
+                expectedChannels.emplace_back(feed, int(expectedChannels.size()) + 1);
+        }
+        // The handler only needs to see whether an error is recorded.
+        for (ProgressEvent& event : events)
+            event.lastErrNumber = event.lastErrNumber != 0 ? 1 : 0;
+        EXPECT_EQ(events, expectedEvents);
+        EXPECT_EQ(channelTitles(), expectedChannels);
+        EXPECT_EQ(result, int(expectedChannels.size()) == c.feeds.size());
+        EXPECT_EQ(news.LastErrNumber() != 0, previousFailed);
+        EXPECT_EQ(locations->count(), c.feeds.size());  // failed locations stay listed
+        EXPECT_FALSE(news.Busy());
+    }
+}
+
+TEST_F(NewsLoading, LoadAllChannelsRecordsTheLastFailure)
+{
+    setLocations({"ok-a", "bad-b"});
+    EXPECT_FALSE(news.LoadAllChannels());
+    EXPECT_EQ(news.LastErrNumber(), platform::errc::HttpStatus);
+    EXPECT_TRUE(news.LastErrDescription().startsWith("Failed to load document\r\n" + location("bad-b")));
+    EXPECT_EQ(news.LastErrSource(), "NewsChannel.Load");
+}
+
+struct LoadNewCase {
+    const char* name;
+    QStringList feeds;                                  // the list after a, b, c were loaded
+    std::vector<std::pair<QString, int>> channels;      // title and index afterwards
+    std::vector<std::pair<int, QString>> progress;      // position and feed of each event
+    bool result;
+};
+
+TEST_F(NewsLoading, LoadNewChannelsKeepsDropsAndNumbersOn)
+{
+    const LoadNewCase cases[] = {
+        {"b removed, d added", {"ok-a", "ok-c", "ok-d"}, {{"ok-a", 1}, {"ok-c", 3}, {"ok-d", 4}},
+         {{3, "ok-d"}}, true},
+        {"a failed new location uses up a number", {"ok-a", "ok-c", "bad-e", "ok-d"},
+         {{"ok-a", 1}, {"ok-c", 3}, {"ok-d", 5}}, {{3, "bad-e"}, {4, "ok-d"}}, false},
+        {"nothing new", {"ok-a", "ok-b", "ok-c"}, {{"ok-a", 1}, {"ok-b", 2}, {"ok-c", 3}}, {}, true},
+        {"everything removed", {}, {}, {}, true},
+    };
+    for (const LoadNewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        setLocations({"ok-a", "ok-b", "ok-c"});
+        ASSERT_TRUE(news.LoadAllChannels());
+        const auto* keptA = news.Channels().find(location("ok-a"));
+        const model::clsNewsChannel* channelA = keptA ? keptA->get() : nullptr;
+        const int requestsForA = server.requestCount("/ok-a");
+        setLocations(c.feeds);
+        events.clear();
+
+        EXPECT_EQ(news.LoadNewChannels(), c.result);
+
+        EXPECT_EQ(channelTitles(), c.channels);
+        std::vector<std::pair<int, QString>> seen;
+        for (const ProgressEvent& event : events) {
+            EXPECT_EQ(event.count, c.feeds.size());
+            seen.emplace_back(event.position, event.location);
+        }
+        std::vector<std::pair<int, QString>> expected;
+        for (const auto& [position, feed] : c.progress)
+            expected.emplace_back(position, location(feed));
+        EXPECT_EQ(seen, expected);
+        if (c.feeds.contains("ok-a")) {
+            EXPECT_EQ(server.requestCount("/ok-a"), requestsForA);  // not fetched again
+            const auto* a = news.Channels().find(location("ok-a"));
+            EXPECT_TRUE(a && a->get() == channelA);
+        }
+    }
+}
+
+TEST_F(NewsLoading, LocationKeysIgnoreLetterCase)
+{
+    setLocations({"ok-a"});
+    ASSERT_TRUE(news.LoadAllChannels());
+    const QString shouted = location("ok-a").toUpper();
+
+    EXPECT_FALSE(locations->add(shouted, shouted));
+    locations->clear();
+    locations->add(shouted, shouted);
+    events.clear();
+    EXPECT_TRUE(news.LoadNewChannels());
+    EXPECT_TRUE(events.empty());  // the channel under the other spelling is kept
+    EXPECT_EQ(news.ChannelCount(), 1);
+    // Only an exact match counts as loaded when listing the new locations.
+    EXPECT_EQ(news.NewLocations().count(), 1);
+}
+
+TEST_F(NewsLoading, LocationsAreSharedWithWhoeverSetThem)
+{
+    setLocations({"ok-a"});
+    EXPECT_EQ(news.Locations(), locations);
+    locations->add(location("ok-b"), location("ok-b"));  // edited in place, as the settings dialog does
+    EXPECT_TRUE(news.LoadAllChannels());
+    EXPECT_EQ(news.ChannelCount(), 2);
+
+    const QString loose = location("ok-c");
+    ASSERT_TRUE(news.LoadChannel(loose, 3));
+    EXPECT_TRUE(locations->contains(loose));  // a lone load lists its location
+
+    news.RemoveChannel(location("ok-b"));
+    news.RemoveChannel("never listed");
+    EXPECT_EQ(news.ChannelCount(), 2);
+    EXPECT_FALSE(locations->contains(location("ok-b")));
+    EXPECT_EQ(news.NewLocations().count(), 0);
+}
+
+TEST_F(NewsLoading, CancelDuringTheSecondOfFiveStopsAfterIt)
+{
+    setLocations({"ok-1", "hung-2", "ok-3", "ok-4", "ok-5"});
+    onProgress = [this](int position) {
+        if (position == 2)
+            QTimer::singleShot(100, &news, &clsNews::Cancel);
+    };
+
+    EXPECT_FALSE(news.LoadAllChannels());
+
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].position, 2);
+    EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{{"ok-1", 1}}));
+    EXPECT_EQ(news.LastErrNumber(), -1);
+    EXPECT_EQ(news.LastErrDescription(), "The document is empty.\r\n" + location("hung-2"));
+    for (const QString path : {"/ok-3", "/ok-4", "/ok-5"})
+        EXPECT_EQ(server.requestCount(path), 0) << path.toStdString();
+
+    // The flag was cleared: the next load runs to the end.
+    onProgress = nullptr;
+    setLocations({"ok-1", "ok-3"});
+    EXPECT_TRUE(news.LoadAllChannels());
+    EXPECT_EQ(news.ChannelCount(), 2);
+}
+
+TEST_F(NewsLoading, CancelWhileIdleDoesNotStopTheNextLoad)
+{
+    setLocations({"ok-1", "ok-2", "ok-3"});
+    news.Cancel();
+    EXPECT_TRUE(news.LoadAllChannels());
+    EXPECT_EQ(news.ChannelCount(), 3);
+    news.Cancel();
+    locations->add(location("ok-4"), location("ok-4"));
+    EXPECT_TRUE(news.LoadNewChannels());
+    EXPECT_EQ(news.ChannelCount(), 4);
+}
+
+TEST_F(NewsLoading, ALoadStartedWhileBusyIsRefusedWithoutTouchingTheCollection)
+{
+    setLocations({"ok-1", "bad-2", "ok-3"});
+    QTemporaryDir dir;
+    const QString cache = modeltest::writeFile(dir.path(), "cache.xml", "<rdf:RDF/>");
+    struct Nested {
+        bool allChannels = true, newChannels = true, channel = true, fromCache = true;
+        int channelCount = -1, lastErr = 0;
+        bool ran = false;
+    } nested;
+    onProgress = [&](int position) {
+        if (position != 3 || nested.ran)
+            return;
+        nested.ran = true;
+        // As a refresh timer or a second command would, from inside the handler.
+        nested.allChannels = news.LoadAllChannels();
+        nested.newChannels = news.LoadNewChannels();
+        nested.channel = news.LoadChannel(location("ok-9"), 9);
+        nested.fromCache = news.LoadFromCache(cache);
+        nested.channelCount = news.ChannelCount();
+        nested.lastErr = news.LastErrNumber();
+    };
+
+    EXPECT_FALSE(news.LoadAllChannels());
+
+    EXPECT_FALSE(nested.allChannels);
+    EXPECT_FALSE(nested.newChannels);
+    EXPECT_FALSE(nested.channel);
+    EXPECT_FALSE(nested.fromCache);
+    EXPECT_EQ(nested.channelCount, 1);
+    EXPECT_NE(nested.lastErr, 0);  // the failure of location 2 is still recorded
+    EXPECT_EQ(events.size(), 3u);
+    for (const ProgressEvent& event : events)
+        EXPECT_TRUE(event.busy);
+    EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{{"ok-1", 1}, {"ok-3", 2}}));
+    EXPECT_FALSE(news.Busy());
+}
+
+TEST_F(NewsLoading, ALoneLoadChannelIsBusyWhileItWaits)
+{
+    testsupport::Response slow;
+    slow.body = modeltest::rssFeed("slow");
+    slow.delayMs = 300;
+    server.route("/slow", slow);
+    bool busyDuringWait = false;
+    bool nestedResult = true;
+    QTimer::singleShot(100, &news, [&] {
+        busyDuringWait = news.Busy();
+        nestedResult = news.LoadChannel(location("ok-x"), 2);
+    });
+
+    EXPECT_TRUE(news.LoadChannel(server.urlText("/slow"), 1));
+    EXPECT_TRUE(busyDuringWait);
+    EXPECT_FALSE(nestedResult);
+    EXPECT_EQ(news.ChannelCount(), 1);
+    EXPECT_FALSE(news.Busy());
+}
+
+TEST_F(NewsLoading, LoadChannelRecordsFailuresAndClearsTheRecordOnSuccess)
+{
+    EXPECT_FALSE(news.LoadChannel(location("bad-1"), 1));
+    EXPECT_EQ(news.LastErrNumber(), platform::errc::HttpStatus);
+    EXPECT_EQ(news.ChannelCount(), 0);
+    EXPECT_FALSE(locations->contains(location("bad-1")));
+
+    EXPECT_TRUE(news.LoadChannel(location("ok-1"), 1));
+    EXPECT_EQ(news.LastErrNumber(), 0);
+    EXPECT_EQ(news.LastErrDescription(), "");
+    EXPECT_EQ(news.LastErrSource(), "");
+
+    // The same location once more: loaded, but the collection keeps the first.
+    const auto* first = news.Channels().find(location("ok-1"))->get();
+    EXPECT_TRUE(news.LoadChannel(location("ok-1"), 2));
+    EXPECT_NE(news.LastErrNumber(), 0);
+    EXPECT_EQ(news.ChannelCount(), 1);
+    EXPECT_EQ(news.Channels().find(location("ok-1"))->get(), first);
+}
+
+} // namespace
