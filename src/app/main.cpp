@@ -1,12 +1,18 @@
+#include "newsbar/frmdesktop.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Headliner");
-    QWidget window;
-    window.setWindowTitle("Rura Vir");
-    window.show();
+    // The program ends when the bar (or the first-run tutorial) closes it,
+    // not when some last window happens to close.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    frmdesktop bar;
+    QObject::connect(&bar, &frmdesktop::programEnded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    bar.start();
     return app.exec();
 }

@@ -1,0 +1,33 @@
+#include "newsbar/TickerSource.h"
+
+#include <QStringDecoder>
+
+#ifndef HEADLINER_TICKER_URL
+#error "HEADLINER_TICKER_URL is set by the build"
+#endif
+
+namespace ticker {
+
+QUrl defaultAddress()
+{
+    return QUrl(QStringLiteral(HEADLINER_TICKER_URL));
+}
+
+platform::FetchLimits fetchLimits()
+{
+    platform::FetchLimits limits = platform::FetchLimits::defaults();
+    limits.maxBytes = 1024 * 1024;
+    limits.inactivityMs = 60 * 1000;
+    return limits;
+}
+
+QString decode(const QByteArray& body)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(body);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(body);
+}
+
+} // namespace ticker

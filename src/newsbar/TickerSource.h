@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/HttpFetch.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+// Where the bar's headlines come from and how they are read.
+namespace ticker {
+
+// The ticker data file; fixed when the program is built.
+QUrl defaultAddress();
+
+// A ticker file is small: refuse anything over 1 MiB, and give up when the
+// server has sent nothing for a minute.
+platform::FetchLimits fetchLimits();
+
+// The downloaded bytes as text: UTF-8 when they are valid UTF-8, otherwise
+// one character per byte (Latin-1), so that no byte is lost or reordered.
+QString decode(const QByteArray& body);
+
+} // namespace ticker

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One story of the ticker: the headline shown on the strip and the link a
+// click on it opens (may be empty).
+struct TickerStory {
+    QString Headline;
+    QString URL;
+
+    friend bool operator==(const TickerStory&, const TickerStory&) = default;
+};
+
+// The bar's stories; label i of the strip shows story i.
+using TickerNews = QList<TickerStory>;

@@ -1,0 +1,115 @@
+#include "NewsBarTestSupport.h"
+
+#include "platform/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QtCore/qtestsupport_core.h>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace newsbartest {
+
+MeasureText fixedWidths(QHash<QString, int> widths)
+{
+    return [widths = std::move(widths)](const QString& text) {
+        return widths.value(text, 100 * int(text.size()));
+    };
+}
+
+QByteArray tickerFile(const QList<std::pair<QString, QString>>& stories, const QByteArray& lineEnd)
+{
+    QByteArray file = "HEADER of the ticker" + lineEnd;
+    int number = 1;
+    for (const auto& [headline, url] : stories) {
+        file += "STORY " + QByteArray::number(number++) + lineEnd;
+        file += "HEADLINE " + headline.toUtf8() + lineEnd;
+        file += "URL " + url.toUtf8() + lineEnd;
+    }
+    return file;
+}
+
+BarFixture::BarFixture(double msPerSecond)
+{
+    time.msPerSecond = msPerSecond;
+    measure = fixedWidths({});
+    limits = ticker::fetchLimits();
+    platform::setProgramFolder(folder.path());
+}
+
+BarFixture::~BarFixture()
+{
+    window.reset();
+    platform::setProgramFolder({});
+}
+
+NewsBarServices BarFixture::services() const
+{
+    NewsBarServices services;
+    services.desktop.browser = const_cast<RecordingBrowser*>(&browser);
+    services.desktop.messages = const_cast<AnsweringMessageBoxes*>(&messages);
+    services.desktop.scripts = const_cast<RecordingScripts*>(&scripts);
+    services.time = time;
+    services.tickerAddress = server.url(QStringLiteral("/tickerdata/story3.dat"));
+    services.fetchLimits = limits;
+    services.measure = measure;
+    services.locale = QLocale::c();
+    return services;
+}
+
+frmdesktop& BarFixture::bar()
+{
+    if (!window) {
+        window = std::make_unique<frmdesktop>(services());
+        QObject::connect(window.get(), &frmdesktop::programEnded, [this] { ++programEnds; });
+    }
+    return *window;
+}
+
+void BarFixture::loadOnce()
+{
+    bool done = false;
+    bar().LoadPage([&done] { done = true; });
+    waitUntil([&done] { return done; });
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    return QTest::qWaitFor(done, timeoutMs);
+}
+
+void runEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+namespace {
+
+void sendButton(QWidget* widget, QEvent::Type type, Qt::MouseButton button)
+{
+    const QPointF local = QRectF(widget->rect()).center();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QMouseEvent event(type, local, widget->mapToGlobal(local), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+void pressMouse(QWidget* widget, Qt::MouseButton button)
+{
+    sendButton(widget, QEvent::MouseButtonPress, button);
+}
+
+void clickMouse(QWidget* widget, Qt::MouseButton button)
+{
+    QPointer<QWidget> target = widget;
+    sendButton(widget, QEvent::MouseButtonPress, button);
+    if (target)
+        sendButton(widget, QEvent::MouseButtonRelease, button);
+}
+
+} // namespace newsbartest

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "newsbar/NewsBarServices.h"
+#include "newsbar/frmdesktop.h"
+#include "platform/desktop/BrowserOpener.h"
+#include "platform/desktop/MessageBoxes.h"
+#include "platform/desktop/ScriptLauncher.h"
+#include "support/LoopbackServer.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace newsbartest {
+
+// Remembers every address it was asked to open; opens nothing.
+class RecordingBrowser : public platform::desktop::BrowserOpener {
+public:
+    void openUrl(const QUrl& url) override { opened.append(url); }
+    QList<QUrl> opened;
+};
+
+// Records every message box and answers it at once.
+class AnsweringMessageBoxes : public platform::desktop::MessageBoxes {
+public:
+    platform::desktop::MessageAnswer ask(const platform::desktop::MessageRequest& request) override
+    {
+        shown.append(request);
+        if (whileShown)
+            whileShown(request);
+        return answer;
+    }
+    QList<platform::desktop::MessageRequest> shown;
+    platform::desktop::MessageAnswer answer = platform::desktop::MessageAnswer::Ok;
+    std::function<void(const platform::desktop::MessageRequest&)> whileShown;
+};
+
+// Records the scripts asked for; the ones listed as missing are reported so.
+class RecordingScripts : public platform::desktop::ScriptLauncher {
+public:
+    platform::desktop::ScriptStart startBesideProgram(const QString& fileName) override
+    {
+        started.append(fileName);
+        return missing.contains(fileName) ? platform::desktop::ScriptStart::Missing
+                                          : platform::desktop::ScriptStart::Started;
+    }
+    QStringList started;
+    QStringList missing;
+};
+
+// Widths in twips for headline texts, so layouts come out in known numbers.
+// A text not listed measures 100 twips per character.
+MeasureText fixedWidths(QHash<QString, int> widths);
+
+// A ticker data file in the wire format, one story per pair, lines ended by `lineEnd`.
+QByteArray tickerFile(const QList<std::pair<QString, QString>>& stories,
+                      const QByteArray& lineEnd = "\n");
+
+// A bar wired to doubles: a loopback server stands for the ticker source, the
+// program folder is a fresh temporary folder, a "second" lasts `msPerSecond`.
+struct BarFixture {
+    explicit BarFixture(double msPerSecond = 1000.0);
+    ~BarFixture();
+
+    NewsBarServices services() const;
+    // Builds the bar (once) from services().
+    frmdesktop& bar();
+    QString programFolder() const { return folder.path(); }
+    // The bar loads once and waits until the load has ended.
+    void loadOnce();
+
+    QTemporaryDir folder;
+    testsupport::LoopbackServer server;
+    RecordingBrowser browser;
+    AnsweringMessageBoxes messages;
+    RecordingScripts scripts;
+    platform::TimeBase time;
+    MeasureText measure;
+    platform::FetchLimits limits;
+    std::unique_ptr<frmdesktop> window;
+    int programEnds = 0;
+};
+
+// Runs the event loop until `done` holds or `timeoutMs` has passed.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// Runs the event loop for `ms`.
+void runEventsFor(int ms);
+// A mouse button going down, then up, in the middle of `widget`.
+void pressMouse(QWidget* widget, Qt::MouseButton button);
+void clickMouse(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+
+} // namespace newsbartest

@@ -1,0 +1,180 @@
+#include "NewsBarTestSupport.h"
+
+#include "newsbar/firstrun.h"
+#include "newsbar/frmtutorial.h"
+#include "platform/ProgramFolder.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace newsbartest;
+using platform::desktop::MessageIcon;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+struct FirstRunFixture : ::testing::Test {
+    FirstRunFixture()
+    {
+        fixture.server.serve("/tickerdata/story3.dat", tickerFile({{"A", "a"}}), "text/plain");
+    }
+    QString marker() const { return fixture.programFolder() + "/runms.dat"; }
+    frmdesktop& startedBar()
+    {
+        fixture.bar().start();
+        return fixture.bar();
+    }
+    // A first start taken as far as the tutorial window.
+    frmtutorial& tutorial()
+    {
+        startedBar().firstRunWindow()->findChild<QPushButton*>("Command1")->click();
+        return *fixture.bar().tutorialWindow();
+    }
+
+    BarFixture fixture;
+};
+
+TEST_F(FirstRunFixture, FirstStartWritesTheMarkerAndShowsTheWelcome)
+{
+    frmdesktop& bar = startedBar();
+    EXPECT_EQ(readFile(marker()), "\r\n");
+    ASSERT_NE(bar.firstRunWindow(), nullptr);
+    EXPECT_TRUE(bar.firstRunWindow()->isVisible());
+    EXPECT_EQ(bar.firstRunWindow()->windowTitle(), "Welcome to Pelvo Desktop Headliner");
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.tutorialWindow(), nullptr);
+}
+
+TEST_F(FirstRunFixture, LaterStartsShowOnlyTheBarWhateverTheMarkerHolds)
+{
+    for (const QByteArray& content : {QByteArray(), QByteArray("\r\n"), QByteArray("x\ny")}) {
+        writeFile(marker(), content);
+        fixture.window.reset();
+        frmdesktop& bar = startedBar();
+        EXPECT_TRUE(bar.isVisible());
+        EXPECT_EQ(bar.firstRunWindow(), nullptr) << content.toStdString();
+        EXPECT_EQ(readFile(marker()), content) << "the marker is never rewritten";
+    }
+}
+
+TEST_F(FirstRunFixture, MarkerThatCannotBeWrittenDoesNotStopTheStart)
+{
+    platform::setProgramFolder(fixture.programFolder() + "/no/such/folder");
+    frmdesktop& bar = startedBar();
+    EXPECT_TRUE(bar.isVisible());
+    ASSERT_NE(bar.firstRunWindow(), nullptr);
+    EXPECT_TRUE(bar.firstRunWindow()->isVisible());
+    EXPECT_FALSE(QFile::exists(fixture.programFolder() + "/no/such/folder/runms.dat"));
+}
+
+TEST_F(FirstRunFixture, ClosingTheWelcomeLeavesTheBarRunning)
+{
+    frmdesktop& bar = startedBar();
+    bar.firstRunWindow()->close();
+    EXPECT_FALSE(bar.firstRunWindow()->isVisible());
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.tutorialWindow(), nullptr);
+    EXPECT_EQ(fixture.programEnds, 0);
+    EXPECT_TRUE(fixture.scripts.started.isEmpty());
+}
+
+TEST_F(FirstRunFixture, NextRunsTheSetUpScriptAndShowsTheTutorial)
+{
+    frmtutorial& window = tutorial();
+    EXPECT_EQ(fixture.scripts.started, QStringList{"regsvr.bat"});
+    EXPECT_FALSE(fixture.bar().firstRunWindow()->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "Tutorial on using this application");
+    EXPECT_TRUE(fixture.messages.shown.isEmpty());
+}
+
+TEST_F(FirstRunFixture, MissingScriptsAreReportedAndTheWindowsGoOn)
+{
+    fixture.scripts.missing = QStringList{"regsvr.bat", "run.bat"};
+    frmtutorial& window = tutorial();
+    EXPECT_TRUE(window.isVisible());
+    window.findChild<QPushButton*>("Command1")->click();  // "Launch Video"
+    EXPECT_TRUE(window.isVisible());
+
+    ASSERT_EQ(fixture.messages.shown.size(), 2);
+    const auto& setUp = fixture.messages.shown[0];
+    EXPECT_EQ(setUp.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(setUp.title, "Welcome to Pelvo Desktop Headliner");
+    EXPECT_TRUE(setUp.text.contains("regsvr.bat"));
+    const auto& video = fixture.messages.shown[1];
+    EXPECT_EQ(video.title, "Tutorial on using this application");
+    EXPECT_TRUE(video.text.contains("run.bat"));
+    EXPECT_EQ(fixture.programEnds, 0);
+}
+
+TEST_F(FirstRunFixture, LaunchVideoAndCodecLinkLeaveTheTutorialOpen)
+{
+    frmtutorial& window = tutorial();
+    window.findChild<QPushButton*>("Command1")->click();
+    clickMouse(window.findChild<QLabel*>("Label3"));
+    EXPECT_EQ(fixture.scripts.started, (QStringList{"regsvr.bat", "run.bat"}));
+    EXPECT_EQ(fixture.browser.opened, QList<QUrl>{frmtutorial::codecPage()});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(fixture.programEnds, 0);
+}
+
+TEST_F(FirstRunFixture, SkipAsksForARestartAndEndsTheProgram)
+{
+    frmtutorial& window = tutorial();
+    bool tutorialHiddenDuringMessage = false;
+    bool barOpenDuringMessage = false;
+    fixture.messages.whileShown = [&](const auto&) {
+        tutorialHiddenDuringMessage = !window.isVisible();
+        barOpenDuringMessage = fixture.bar().isVisible();
+    };
+    window.findChild<QPushButton*>("Command2")->click();
+
+    ASSERT_EQ(fixture.messages.shown.size(), 1);
+    const auto& message = fixture.messages.shown[0];
+    EXPECT_EQ(message.title, "Headliner");
+    EXPECT_EQ(message.icon, MessageIcon::Information);
+    EXPECT_EQ(message.text, "Since this is your first time running the application we need to "
+                            "restart the application");
+    EXPECT_TRUE(tutorialHiddenDuringMessage);
+    EXPECT_TRUE(barOpenDuringMessage) << "the bar closes only after the message";
+    EXPECT_FALSE(fixture.bar().isVisible());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(fixture.programEnds, 1);
+
+    // The marker was written at the first start: the next start is an ordinary one.
+    fixture.window.reset();
+    EXPECT_EQ(startedBar().firstRunWindow(), nullptr);
+}
+
+TEST_F(FirstRunFixture, ClosingTheTutorialEndsTheProgram)
+{
+    frmtutorial& window = tutorial();
+    window.close();
+    EXPECT_FALSE(fixture.bar().isVisible());
+    EXPECT_EQ(fixture.programEnds, 1);
+    EXPECT_TRUE(fixture.messages.shown.isEmpty());
+}
+
+TEST_F(FirstRunFixture, ClosingTheBarClosesEveryWindow)
+{
+    frmdesktop& bar = startedBar();
+    bar.close();
+    EXPECT_FALSE(bar.firstRunWindow()->isVisible());
+    EXPECT_EQ(fixture.programEnds, 1);
+}
+
+} // namespace

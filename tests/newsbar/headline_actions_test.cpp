@@ -1,0 +1,116 @@
+#include "NewsBarTestSupport.h"
+
+#include "newsbar/HeadlineLabel.h"
+#include "newsbar/HeadlineLink.h"
+#include "newsbar/TickerStrip.h"
+#include "newsbar/firstrun.h"
+
+#include <gtest/gtest.h>
+
+using namespace newsbartest;
+
+namespace {
+
+TEST(HeadlineLink, OpensOnlyWebAddresses)
+{
+    struct Case {
+        const char* link;
+        const char* opened;  // nullptr: not opened
+    };
+    const Case cases[] = {
+        {"http://news.example/a?b=1", "http://news.example/a?b=1"},
+        {"https://news.example/", "https://news.example/"},
+        {"HTTP://NEWS.EXAMPLE/Story", "http://news.example/Story"},
+        {"http://news.example/a\r", "http://news.example/a"},
+        {"  https://news.example/  ", "https://news.example/"},
+        {"file:///etc/passwd", nullptr},
+        {"/usr/bin/xterm", nullptr},
+        {"xterm", nullptr},
+        {"calc.exe", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"ftp://files.example/x", nullptr},
+        {"http:relative", nullptr},
+        {"//news.example/a", nullptr},
+        {"\r", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QUrl> address = webAddressOf(QString::fromUtf8(c.link));
+        if (c.opened) {
+            ASSERT_TRUE(address.has_value()) << c.link;
+            EXPECT_EQ(address->toString(), QString::fromUtf8(c.opened)) << c.link;
+        } else {
+            EXPECT_FALSE(address.has_value()) << c.link;
+        }
+    }
+}
+
+struct HeadlineFixture : ::testing::Test {
+    void load(const QByteArray& file)
+    {
+        fixture.server.serve("/tickerdata/story3.dat", file, "text/plain");
+        fixture.loadOnce();
+    }
+    HeadlineLabel* label(int index) { return fixture.bar().picTicker()->label(index); }
+
+    BarFixture fixture;
+};
+
+TEST_F(HeadlineFixture, LeftOrMiddleButtonOpensTheLinkWhenItGoesDown)
+{
+    load(tickerFile({{"Linked", "http://news.example/1"}, {"Plain", ""}}));
+    pressMouse(label(0), Qt::LeftButton);
+    pressMouse(label(0), Qt::MiddleButton);
+    pressMouse(label(1), Qt::LeftButton);  // no link: nothing happens
+    pressMouse(label(2), Qt::LeftButton);  // the closing empty label
+    ASSERT_EQ(fixture.browser.opened.size(), 2);
+    EXPECT_EQ(fixture.browser.opened[0], QUrl("http://news.example/1"));
+    EXPECT_EQ(fixture.programEnds, 0);
+}
+
+TEST_F(HeadlineFixture, LinksThatAreNotWebAddressesAreNotOpened)
+{
+    load(tickerFile({{"Local", "file:///bin/sh"}, {"Program", "xterm -e sh"}}));
+    EXPECT_EQ(label(0)->palette().color(QPalette::WindowText), TickerStrip::LinkColour)
+        << "the label still looks like a link";
+    pressMouse(label(0), Qt::LeftButton);
+    pressMouse(label(1), Qt::LeftButton);
+    EXPECT_TRUE(fixture.browser.opened.isEmpty());
+}
+
+TEST(HeadlineRightButton, ClosesEveryWindowAndEndsTheProgram)
+{
+    for (int index : {0, 1}) {  // with a link and without
+        BarFixture fixture;
+        fixture.server.serve("/tickerdata/story3.dat",
+                             tickerFile({{"Linked", "http://news.example/1"}, {"Plain", ""}}));
+        fixture.bar().start();  // a first start: the first-run window is open too
+        fixture.loadOnce();
+        ASSERT_TRUE(fixture.bar().firstRunWindow()->isVisible());
+
+        pressMouse(fixture.bar().picTicker()->label(index), Qt::RightButton);
+        EXPECT_FALSE(fixture.bar().isVisible()) << index;
+        EXPECT_FALSE(fixture.bar().firstRunWindow()->isVisible()) << index;
+        EXPECT_EQ(fixture.programEnds, 1) << index;
+        EXPECT_TRUE(fixture.browser.opened.isEmpty()) << index;
+    }
+}
+
+TEST_F(HeadlineFixture, LabelLeftWithoutAStoryAfterAFailedParseDoesNothing)
+{
+    load(tickerFile({{"A", "http://news.example/a"}, {"B", "http://news.example/b"},
+                     {"C", "http://news.example/c"}}));
+    ASSERT_EQ(fixture.bar().picTicker()->labelCount(), 4);
+
+    // Breaks off in the first headline: the labels stay, the list is two empty stories.
+    load("STORY 1\nHEADLINE Cut off");
+    ASSERT_EQ(fixture.bar().picTicker()->labelCount(), 4);
+    EXPECT_EQ(label(0)->text(), "A");
+    EXPECT_EQ(fixture.bar().tickerNews().size(), 2);
+
+    for (int index = 0; index < 4; ++index)
+        pressMouse(label(index), Qt::LeftButton);
+    EXPECT_TRUE(fixture.browser.opened.isEmpty());
+    EXPECT_EQ(fixture.programEnds, 0);
+}
+
+} // namespace
