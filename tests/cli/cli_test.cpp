@@ -1,0 +1,244 @@
+#include "support/LoopbackServer.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString feeds = QStringLiteral(HEADLINER_FIXTURES_DIR "/feeds/");
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+
+    QJsonObject json() const
+    {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
+        EXPECT_TRUE(out.endsWith('\n') && out.count('\n') == 1) << "one object on one line";
+        return doc.object();
+    }
+};
+
+QByteArray readFixture(const QString& name)
+{
+    QFile file(feeds + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs headliner-news without blocking this thread: the loopback server
+// answers from this thread's event loop.
+ToolRun runTool(const QStringList& arguments)
+{
+    QProcess process;
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    process.start(QStringLiteral(HEADLINER_PROGRAM_DIR "/headliner-news"), arguments);
+    loop.exec();
+    ToolRun run;
+    if (process.state() != QProcess::NotRunning) {
+        ADD_FAILURE() << "headliner-news did not finish";
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+TEST(ChannelVerb, PrintsTheChannelAsOneJsonObject)
+{
+    const ToolRun run = runTool({"channel", "--json", feeds + "rss20.xml"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject json = run.json();
+    EXPECT_EQ(json.value("ok"), true);
+    const QJsonObject channel = json.value("channel").toObject();
+    EXPECT_EQ(channel.value("index"), 1);
+    EXPECT_EQ(channel.value("path"), "1/");
+    EXPECT_EQ(channel.value("location"), feeds + "rss20.xml");
+    EXPECT_EQ(channel.value("title"), "Orchard Row Bulletin");
+    EXPECT_EQ(channel.value("link"), "http://orchard.example.com/");
+    EXPECT_EQ(channel.value("description"), "Apples, pears and parish council minutes.");
+    EXPECT_EQ(channel.value("changeDate"), "Tue, 07 Mar 2006 12:00:00 +0100");
+    const QJsonArray items = channel.value("items").toArray();
+    ASSERT_EQ(items.size(), 3);
+    const QJsonObject first = items.at(0).toObject();
+    EXPECT_EQ(first.value("index"), 1);
+    EXPECT_EQ(first.value("path"), "1/1");
+    EXPECT_EQ(first.value("title"), "Cider press & barn dance on Friday");
+    EXPECT_EQ(first.value("url"), "http://orchard.example.com/news/cider-press");
+    EXPECT_EQ(first.value("description"), "<p>Bring a <b>jug</b> & a lantern.</p>");
+    EXPECT_EQ(items.at(2).toObject().value("path"), "1/3");
+}
+
+TEST(ChannelVerb, LoadsEveryDialectOverHttp)
+{
+    testsupport::LoopbackServer server;
+    const std::pair<const char*, const char*> dialects[] = {
+        {"rss091.xml", "Café Tallow Gazette"},
+        {"rss10.xml", "Kiln Street Pottery News"},
+        {"scriptingnews.xml", "Bellfounders' Circular"},
+        {"moreover.xml", "Village oddities news"},
+    };
+    for (const auto& [file, title] : dialects) {
+        server.serve(QString("/") + file, readFixture(file));
+        const QString url = server.urlText(QString("/") + file);
+        const ToolRun run = runTool({"channel", "--json", url});
+        EXPECT_EQ(run.exitCode, 0) << file << run.err.toStdString();
+        const QJsonObject channel = run.json().value("channel").toObject();
+        EXPECT_EQ(channel.value("title"), title) << file;
+        EXPECT_EQ(channel.value("location"), url);
+    }
+}
+
+TEST(ChannelVerb, FailuresAnswerOkFalse)
+{
+    QTemporaryDir dir;
+    QFile bare(dir.filePath("bare.xml"));
+    ASSERT_TRUE(bare.open(QIODevice::WriteOnly));
+    bare.write("<rss version='2.0'/>");
+    bare.close();
+
+    const ToolRun malformed = runTool({"channel", "--json", feeds + "malformed.xml"});
+    EXPECT_EQ(malformed.exitCode, 1);
+    const QJsonObject error = malformed.json().value("error").toObject();
+    EXPECT_EQ(malformed.json().value("ok"), false);
+    EXPECT_GT(error.value("number").toInt(), 0);
+    EXPECT_TRUE(error.value("description").toString().startsWith("Failed to load document\r\n"));
+    EXPECT_EQ(error.value("source"), "NewsChannel.Load");
+
+    const ToolRun noChannel = runTool({"channel", "--json", bare.fileName()});
+    EXPECT_EQ(noChannel.exitCode, 1);
+    EXPECT_EQ(noChannel.out, "{\"ok\":false}\n");
+}
+
+TEST(ChannelVerb, PlainOutputIsAnOutline)
+{
+    const ToolRun run = runTool({"channel", feeds + "empty_channel.xml"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith("1/ Empty Bandstand\n")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("http://bandstand.example.net/"));
+}
+
+TEST(Usage, WrongUsageExitsWithTwoAndAUsageLine)
+{
+    const QStringList cases[] = {
+        {},
+        {"frobnicate"},
+        {"channel"},
+        {"channel", "a.xml", "b.xml"},
+        {"channel", "--bogus", "a.xml"},
+        {"fetch"},
+        {"fetch", "--json", "a.xml", "--cache"},
+        {"cache"},
+    };
+    for (const QStringList& arguments : cases) {
+        const ToolRun run = runTool(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith("usage: headliner-news")) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(Usage, HelpListsTheVerbs)
+{
+    const ToolRun run = runTool({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* verb : {"channel [--json] LOCATION", "fetch [--json] [--cache FILE] [--ocs FILE] LOCATION...",
+                             "cache [--json] FILE"})
+        EXPECT_TRUE(run.out.contains(verb)) << verb;
+}
+
+class FetchAndCache : public ::testing::Test {
+protected:
+    FetchAndCache()
+    {
+        server.serve("/rss20.xml", readFixture("rss20.xml"));
+        testsupport::Response missing;
+        missing.status = 404;
+        server.route("/gone.xml", missing);
+    }
+    testsupport::LoopbackServer server;
+    QTemporaryDir dir;
+};
+
+TEST_F(FetchAndCache, FetchReportsProgressFailuresAndWritesBothFormats)
+{
+    const QString good = server.urlText("/rss20.xml");
+    const QString gone = server.urlText("/gone.xml");
+    const QString local = feeds + "rss10.xml";
+    const QString cache = dir.filePath("xml/rss_053006.xml");
+    const QString ocs = dir.filePath("xml/ocs_053006.xml");
+
+    const ToolRun fetch = runTool({"fetch", "--json", "--cache", cache, "--ocs", ocs, good, gone, local});
+
+    EXPECT_EQ(fetch.exitCode, 1);
+    const QString err = QString::fromUtf8(fetch.err);
+    const qsizetype first = err.indexOf("[1/3] " + good + "\n");
+    const qsizetype failure = err.indexOf("Failed to load document\r\n" + gone);
+    const qsizetype third = err.indexOf("[3/3] " + local + "\n");
+    EXPECT_TRUE(first >= 0 && first < err.indexOf("[2/3] " + gone + "\n")) << fetch.err.toStdString();
+    EXPECT_TRUE(failure > 0 && third > 0) << fetch.err.toStdString();
+
+    const QJsonObject json = fetch.json();
+    EXPECT_EQ(json.value("ok"), false);
+    const QJsonArray channels = json.value("channels").toArray();
+    ASSERT_EQ(channels.size(), 2);
+    EXPECT_EQ(channels.at(0).toObject().value("location"), good);
+    EXPECT_EQ(channels.at(1).toObject().value("path"), "2/");
+    const QJsonArray errors = json.value("errors").toArray();
+    ASSERT_EQ(errors.size(), 1);
+    const QJsonObject error = errors.at(0).toObject();
+    EXPECT_EQ(error.value("location"), gone);
+    EXPECT_NE(error.value("number").toInt(), 0);
+    EXPECT_EQ(error.value("source"), "NewsChannel.Load");
+    EXPECT_TRUE(error.value("description").toString().startsWith("Failed to load document\r\n"));
+
+    const ToolRun reread = runTool({"cache", "--json", cache});
+    EXPECT_EQ(reread.exitCode, 0) << reread.err.toStdString();
+    EXPECT_EQ(reread.json().value("ok"), true);
+    EXPECT_EQ(reread.json().value("channels"), channels);
+    EXPECT_EQ(reread.json().value("errors"), QJsonArray());
+
+    QFile exported(ocs);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exported.readAll().contains("<rdf:RDF"));
+}
+
+TEST_F(FetchAndCache, FetchOfLocationsThatAllLoadSucceeds)
+{
+    const ToolRun run = runTool({"fetch", "--json", server.urlText("/rss20.xml"), feeds + "moreover.xml"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.json().value("ok"), true);
+    EXPECT_EQ(run.json().value("channels").toArray().size(), 2);
+    EXPECT_EQ(run.json().value("errors"), QJsonArray());
+}
+
+TEST_F(FetchAndCache, CacheOfAMissingFileReportsTheRecord)
+{
+    const QString missing = dir.filePath("rss_010101.xml");
+    const ToolRun run = runTool({"cache", "--json", missing});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.json().value("ok"), false);
+    EXPECT_EQ(run.json().value("channels"), QJsonArray());
+    const QJsonObject error = run.json().value("errors").toArray().at(0).toObject();
+    EXPECT_EQ(error.value("number"), -1);
+    EXPECT_EQ(error.value("source"), "News.LoadFromCache");
+    EXPECT_TRUE(error.value("description").toString().startsWith("Cannot load news from cache\r\n" + missing));
+    EXPECT_TRUE(run.err.startsWith("Cannot load news from cache"));
+}
+
+} // namespace
