@@ -8,7 +8,7 @@ PACKAGES="
   qt6-base-dev qt6-webengine-dev libgl-dev
   libxml2-dev libxslt1-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 "
 
 missing=""
