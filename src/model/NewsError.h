@@ -27,11 +27,12 @@ private:
     QString source_;
 };
 
-// Numbers of the failures that are not the XML parser's.
+// Numbers of the failures that are not the XML parser's (whose numbers are
+// positive) nor the transfer layer's (platform::errc, from -1001 down).
 namespace newserr {
 inline constexpr std::int32_t ModelFailure = -1;  // the model's own load failures
-inline constexpr std::int32_t Overflow = 6;        // a number too large for 32 bits
-inline constexpr std::int32_t TypeMismatch = 13;   // a text that is not the number or date asked for
+inline constexpr std::int32_t TypeMismatch = -2;  // a text that is not the number or date asked for
+inline constexpr std::int32_t Overflow = -3;      // a number too large for 32 bits
 } // namespace newserr
 
 // Joins description lines the way every model message does.

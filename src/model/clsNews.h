@@ -39,7 +39,8 @@ public:
 
     // Reads a file written by Save(..., 1), adding the channels whose
     // locations are not held yet. On a missing or malformed file: no
-    // channels, the failure recorded, False.
+    // channels, the failure recorded, False. Refused (False, nothing
+    // touched) while a load runs, like the other loading operations.
     bool LoadFromCache(const QString& sPath);
     // Loads one location as a channel numbered lChannelIndex and adds it.
     bool LoadChannel(const QString& sLocation, std::int32_t lChannelIndex,

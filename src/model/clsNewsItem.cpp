@@ -38,7 +38,8 @@ void clsNewsItem::setChangeDate(const QString& value)
 {
     const std::optional<QDateTime> parsed = parseGeneralDate(value);
     if (!parsed)
-        throw NewsError(newserr::TypeMismatch, QStringLiteral("Type mismatch"),
+        throw NewsError(newserr::TypeMismatch,
+                        QStringLiteral("Type mismatch: \"%1\" is not a date").arg(value),
                         QStringLiteral("NewsItem.ChangeDate"));
     changeDate_ = *parsed;
 }
