@@ -1,9 +1,14 @@
 #include "NewsBarTestSupport.h"
 
 #include "newsbar/TickerStrip.h"
+#include "platform/desktop/OpenWindows.h"
 #include "platform/desktop/ScriptLauncher.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QProcess>
 #include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -64,6 +69,81 @@ TEST(ShellScripts, StartBesideTheProgramWithoutWaiting)
     EXPECT_EQ(launcher.startBesideProgram("touch.bat"), ScriptStart::Started);
     EXPECT_FALSE(QFile::exists(folder + "/ran.txt")) << "the launcher does not wait";
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(folder + "/ran.txt"); }));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShellScripts, SetUpScriptBesideTheBuiltProgramHasNothingToRegister)
+{
+    QProcess script;
+    script.start("/bin/sh", {QStringLiteral(HEADLINER_PROGRAM_DIR) + "/regsvr.bat"});
+    ASSERT_TRUE(script.waitForFinished(5000));
+    EXPECT_EQ(script.exitCode(), 0);
+    EXPECT_TRUE(script.readAllStandardOutput().contains("nothing to register"));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(HEADLINER_PROGRAM_DIR) + "/run.bat"));
+}
+
+// Records the order in which windows receive their close events.
+struct CloseOrder : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            closed.append(watched->objectName());
+        return false;
+    }
+    QStringList closed;
+};
+
+TEST(OpenWindows, ClosesEveryWindowNewestFirst)
+{
+    platform::desktop::OpenWindows open;
+    CloseOrder order;
+    QWidget first, second, third;
+    QWidget neverShown;
+    for (QWidget* window : {&first, &second, &third, &neverShown})
+        window->installEventFilter(&order);
+    first.setObjectName("first");
+    second.setObjectName("second");
+    third.setObjectName("third");
+    first.show();
+    third.show();
+    second.show();
+    second.hide();  // hidden but still there: closed as well
+
+    open.closeAll();
+    EXPECT_EQ(order.closed, (QStringList{"second", "third", "first"}));
+    EXPECT_FALSE(first.isVisible() || third.isVisible());
+}
+
+TEST(MessageBoxes, AnswerWithTheButtonPressed)
+{
+    using namespace platform::desktop;
+    struct Case {
+        MessageButtons buttons;
+        QMessageBox::StandardButton press;
+        MessageAnswer answer;
+    };
+    const Case cases[] = {{MessageButtons::Ok, QMessageBox::Ok, MessageAnswer::Ok},
+                          {MessageButtons::YesNo, QMessageBox::Yes, MessageAnswer::Yes},
+                          {MessageButtons::YesNo, QMessageBox::No, MessageAnswer::No}};
+    for (const Case& c : cases) {
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            icon = box->icon();
+            box->button(c.press)->click();
+        });
+        const MessageAnswer answer = systemMessageBoxes().ask(
+            {nullptr, "Title", "Text", MessageIcon::Exclamation, c.buttons});
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(title, "Title");
+        EXPECT_EQ(icon, QMessageBox::Warning);
+    }
 }
 
 } // namespace
