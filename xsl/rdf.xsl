@@ -68,9 +68,19 @@
           <lastBuildDate><xsl:value-of select="normalize-space($dated)"/></lastBuildDate>
         </xsl:when>
       </xsl:choose>
-      <xsl:apply-templates select="*[local-name() = 'item']
-                                   | key('siblingItems', generate-id(current()))
-                                   | key('siblingItems', '')[$isFirst]"/>
+      <xsl:choose>
+        <!-- The usual case: one channel owns every item beside it. Asking
+             the key would look back from each item to its channel, which
+             costs time in the square of the number of items. -->
+        <xsl:when test="count(../*[local-name() = 'channel']) = 1">
+          <xsl:apply-templates select="*[local-name() = 'item'] | ../*[local-name() = 'item']"/>
+        </xsl:when>
+        <xsl:otherwise>
+          <xsl:apply-templates select="*[local-name() = 'item']
+                                       | key('siblingItems', generate-id(current()))
+                                       | key('siblingItems', '')[$isFirst]"/>
+        </xsl:otherwise>
+      </xsl:choose>
     </channel>
   </xsl:template>
 
