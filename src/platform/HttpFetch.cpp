@@ -121,10 +121,9 @@ void HttpFetch::onMetaData()
 {
     inactivity_.start();
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    // A compressed body is checked as it arrives instead: its declared length
-    // is the compressed size.
-    if (length.isValid() && reply_->rawHeader("Content-Encoding").isEmpty()
-        && length.toLongLong() > limits_.maxBytes) {
+    // For a compressed body this is the compressed size, which the decoded
+    // body only exceeds; either way the decoded bytes are counted as well.
+    if (length.isValid() && length.toLongLong() > limits_.maxBytes) {
         fail(errc::TooLarge, QStringLiteral("The response is too large (%1; at most %2)")
                                  .arg(sizeText(length.toLongLong()), sizeText(limits_.maxBytes)));
     }
