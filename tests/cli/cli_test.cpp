@@ -1,4 +1,5 @@
 #include "support/LoopbackServer.h"
+#include "support/TestFiles.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString feeds = QStringLiteral(HEADLINER_FIXTURES_DIR "/feeds/");
+const QString feeds = testsupport::fixture("feeds/");
 
 struct ToolRun {
     int exitCode = -1;
@@ -31,8 +32,7 @@ struct ToolRun {
 
 QByteArray readFixture(const QString& name)
 {
-    QFile file(feeds + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testsupport::readFile(feeds + name);
 }
 
 // Runs headliner-news without blocking this thread: the loopback server
@@ -107,10 +107,7 @@ TEST(ChannelVerb, LoadsEveryDialectOverHttp)
 TEST(ChannelVerb, FailuresAnswerOkFalse)
 {
     QTemporaryDir dir;
-    QFile bare(dir.filePath("bare.xml"));
-    ASSERT_TRUE(bare.open(QIODevice::WriteOnly));
-    bare.write("<rss version='2.0'/>");
-    bare.close();
+    const QString bare = testsupport::writeFile(dir.path(), "bare.xml", "<rss version='2.0'/>");
 
     const ToolRun malformed = runTool({"channel", "--json", feeds + "malformed.xml"});
     EXPECT_EQ(malformed.exitCode, 1);
@@ -120,7 +117,7 @@ TEST(ChannelVerb, FailuresAnswerOkFalse)
     EXPECT_TRUE(error.value("description").toString().startsWith("Failed to load document\r\n"));
     EXPECT_EQ(error.value("source"), "NewsChannel.Load");
 
-    const ToolRun noChannel = runTool({"channel", "--json", bare.fileName()});
+    const ToolRun noChannel = runTool({"channel", "--json", bare});
     EXPECT_EQ(noChannel.exitCode, 1);
     EXPECT_EQ(noChannel.out, "{\"ok\":false}\n");
 }

@@ -9,29 +9,6 @@
 
 namespace modeltest {
 
-QString fixture(const QString& relativePath)
-{
-    return QStringLiteral(HEADLINER_FIXTURES_DIR "/") + relativePath;
-}
-
-QString writeFile(const QString& folder, const QString& name, const QByteArray& bytes)
-{
-    const QString path = folder + "/" + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        ADD_FAILURE() << "cannot write " << path.toStdString();
-    return path;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 ProgramFolderWithSheets::ProgramFolderWithSheets(const QStringList& sheets)
 {
     const QString builtSheets = QCoreApplication::applicationDirPath() + "/xsl/";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/NewsError.h"
+#include "support/TestFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,13 +16,9 @@
 // Helpers shared by the news model tests.
 namespace modeltest {
 
-// A feed or cache fixture from tests/fixtures.
-QString fixture(const QString& relativePath);
-
-// Writes `bytes` to `name` inside `folder` (creating folders on the way)
-// and returns the file's path.
-QString writeFile(const QString& folder, const QString& name, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
+using testsupport::fixture;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 // Points the program folder at a temporary folder holding only the named
 // style sheets (copied from the built program's "xsl" folder), for as long

@@ -3,6 +3,7 @@
 #include "newsbar/firstrun.h"
 #include "newsbar/frmtutorial.h"
 #include "platform/ProgramFolder.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QLabel>
@@ -14,18 +15,8 @@ using platform::desktop::MessageIcon;
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 struct FirstRunFixture : ::testing::Test {
     FirstRunFixture()
@@ -62,7 +53,7 @@ TEST_F(FirstRunFixture, FirstStartWritesTheMarkerAndShowsTheWelcome)
 TEST_F(FirstRunFixture, LaterStartsShowOnlyTheBarWhateverTheMarkerHolds)
 {
     for (const QByteArray& content : {QByteArray(), QByteArray("\r\n"), QByteArray("x\ny")}) {
-        writeFile(marker(), content);
+        writeFile(fixture.programFolder(), "runms.dat", content);
         fixture.window.reset();
         frmdesktop& bar = startedBar();
         EXPECT_TRUE(bar.isVisible());

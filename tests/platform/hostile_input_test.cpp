@@ -2,6 +2,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/XmlDocument.h"
 #include "support/LoopbackServer.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -89,11 +90,7 @@ TEST(HostileInput, ShortPlainEntityDeclarationsAreKept)
 TEST(HostileInput, ExternalEntitiesAreNeverRead)
 {
     QTemporaryDir dir;
-    const QString secretPath = dir.filePath("secret.txt");
-    QFile secret(secretPath);
-    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
-    secret.write("TOP-SECRET");
-    secret.close();
+    const QString secretPath = testsupport::writeFile(dir.path(), "secret.txt", "TOP-SECRET");
 
     const QByteArray xml = "<!DOCTYPE rss [<!ENTITY leak SYSTEM \"" + QUrl::fromLocalFile(secretPath).toEncoded()
                            + "\">]><rss><channel><title>x&leak;y</title></channel></rss>";
@@ -157,11 +154,7 @@ TEST(HostileInput, UndeclaredHtmlEntitiesParseOfflineWithTheirCharacters)
 TEST(HostileInput, StyleSheetsCannotReadOrWriteFiles)
 {
     QTemporaryDir dir;
-    const QString secretPath = dir.filePath("secret.xml");
-    QFile secret(secretPath);
-    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
-    secret.write("<secret>TOP-SECRET</secret>");
-    secret.close();
+    const QString secretPath = testsupport::writeFile(dir.path(), "secret.xml", "<secret>TOP-SECRET</secret>");
     const QByteArray secretUrl = QUrl::fromLocalFile(secretPath).toEncoded();
     const QByteArray writtenUrl = QUrl::fromLocalFile(dir.filePath("written.xml")).toEncoded();
 

@@ -1,5 +1,6 @@
 #include "platform/ErrorCodes.h"
 #include "platform/XmlDocument.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QFile>
@@ -106,11 +107,8 @@ TEST(XmlLoading, RefusesEmptyLocationsAndUnsupportedSchemes)
 TEST(XmlLoading, ReadsLocalPathsAndFileAddresses)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("feed.xml");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<rss><channel><title>Local</title></channel></rss>");
-    file.close();
+    const QString path =
+        testsupport::writeFile(dir.path(), "feed.xml", "<rss><channel><title>Local</title></channel></rss>");
 
     for (const QString& location : {path, QUrl::fromLocalFile(path).toString()}) {
         XmlDocument doc;
