@@ -11,8 +11,7 @@ namespace {
 void reportFailure(bool json, const FailureRecord& failure)
 {
     if (json) {
-        writeJson({{QStringLiteral("ok"), false},
-                   {QStringLiteral("error"), failureJson(failure)}});
+        writeJson(JsonObject().add(QStringLiteral("ok"), false).add(QStringLiteral("error"), failureJson(failure)));
     } else {
         writeErr(QStringLiteral("error %1 (%2)\n%3\n")
                      .arg(failure.number)
@@ -39,13 +38,13 @@ int runChannelVerb(const QStringList& arguments)
     }
     if (!loaded) {
         if (parsed->json)
-            writeJson({{QStringLiteral("ok"), false}});
+            writeJson(JsonObject().add(QStringLiteral("ok"), false));
         else
             writeErr(QStringLiteral("%1: the feed holds no channel\n").arg(location));
         return Failure;
     }
     if (parsed->json)
-        writeJson({{QStringLiteral("ok"), true}, {QStringLiteral("channel"), channelJson(channel)}});
+        writeJson(JsonObject().add(QStringLiteral("ok"), true).add(QStringLiteral("channel"), channelJson(channel)));
     else
         printChannelOutline(channel);
     return Success;

@@ -5,40 +5,36 @@
 
 namespace cli {
 
-QJsonObject channelJson(const model::clsNewsChannel& channel)
+JsonObject channelJson(const model::clsNewsChannel& channel)
 {
-    QJsonArray items;
+    QList<JsonObject> items;
     for (const model::clsNewsItem& item : channel) {
-        items.append(QJsonObject{
-            {QStringLiteral("index"), item.Index()},
-            {QStringLiteral("path"), item.Path()},
-            {QStringLiteral("title"), item.Title()},
-            {QStringLiteral("url"), item.URL()},
-            {QStringLiteral("description"), item.Description()},
-        });
+        items.append(JsonObject()
+                         .add(QStringLiteral("index"), item.Index())
+                         .add(QStringLiteral("path"), item.Path())
+                         .add(QStringLiteral("title"), item.Title())
+                         .add(QStringLiteral("url"), item.URL())
+                         .add(QStringLiteral("description"), item.Description()));
     }
-    return QJsonObject{
-        {QStringLiteral("index"), channel.Index()},
-        {QStringLiteral("path"), channel.Path()},
-        {QStringLiteral("location"), channel.Location()},
-        {QStringLiteral("title"), channel.Title()},
-        {QStringLiteral("link"), channel.Link()},
-        {QStringLiteral("description"), channel.Description()},
-        {QStringLiteral("changeDate"), channel.ChangeDate()},
-        {QStringLiteral("items"), items},
-    };
+    return JsonObject()
+        .add(QStringLiteral("index"), channel.Index())
+        .add(QStringLiteral("path"), channel.Path())
+        .add(QStringLiteral("location"), channel.Location())
+        .add(QStringLiteral("title"), channel.Title())
+        .add(QStringLiteral("link"), channel.Link())
+        .add(QStringLiteral("description"), channel.Description())
+        .add(QStringLiteral("changeDate"), channel.ChangeDate())
+        .add(QStringLiteral("items"), items);
 }
 
-QJsonObject failureJson(const FailureRecord& failure, const QString& location)
+JsonObject failureJson(const FailureRecord& failure, const QString& location)
 {
-    QJsonObject object{
-        {QStringLiteral("number"), failure.number},
-        {QStringLiteral("description"), failure.description},
-        {QStringLiteral("source"), failure.source},
-    };
+    JsonObject object;
     if (!location.isNull())
-        object.insert(QStringLiteral("location"), location);
-    return object;
+        object.add(QStringLiteral("location"), location);
+    return object.add(QStringLiteral("number"), failure.number)
+        .add(QStringLiteral("description"), failure.description)
+        .add(QStringLiteral("source"), failure.source);
 }
 
 void printChannelOutline(const model::clsNewsChannel& channel)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "cli/JsonObject.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,9 +20,9 @@ struct FailureRecord {
 };
 
 // {"index","path","location","title","link","description","changeDate","items":[...]}
-QJsonObject channelJson(const model::clsNewsChannel& channel);
-// {"number","description","source"}, plus "location" when one is given.
-QJsonObject failureJson(const FailureRecord& failure, const QString& location = {});
+JsonObject channelJson(const model::clsNewsChannel& channel);
+// {"location" (when one is given),"number","description","source"}.
+JsonObject failureJson(const FailureRecord& failure, const QString& location = {});
 
 // A readable outline of the channel and its items on standard output.
 void printChannelOutline(const model::clsNewsChannel& channel);

@@ -3,7 +3,6 @@
 #include "cli/Output.h"
 #include "model/clsNews.h"
 
-#include <QJsonArray>
 
 namespace cli {
 
@@ -14,15 +13,16 @@ void printNews(const model::clsNews& news, bool ok, const QList<LocationFailure>
             printChannelOutline(*channel);
         return;
     }
-    QJsonArray channels;
+    QList<JsonObject> channels;
     for (const auto& channel : news.Channels())
         channels.append(channelJson(*channel));
-    QJsonArray errors;
+    QList<JsonObject> errors;
     for (const LocationFailure& failure : failures)
         errors.append(failureJson(failure.record, failure.location));
-    writeJson({{QStringLiteral("ok"), ok},
-               {QStringLiteral("channels"), channels},
-               {QStringLiteral("errors"), errors}});
+    writeJson(JsonObject()
+                  .add(QStringLiteral("ok"), ok)
+                  .add(QStringLiteral("channels"), channels)
+                  .add(QStringLiteral("errors"), errors));
 }
 
 } // namespace cli

@@ -1,7 +1,5 @@
 #include "cli/Output.h"
 
-#include <QJsonDocument>
-
 #include <cstdio>
 
 namespace cli {
@@ -25,9 +23,9 @@ void writeErr(const QString& text)
     write(stderr, text.toUtf8());
 }
 
-void writeJson(const QJsonObject& object)
+void writeJson(const JsonObject& object)
 {
-    write(stdout, QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+    write(stdout, object.text() + '\n');
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
+#include "cli/JsonObject.h"
+
 #include <QString>
 
 namespace cli {
@@ -9,6 +10,6 @@ namespace cli {
 void writeOut(const QString& text);
 void writeErr(const QString& text);
 // One compact JSON object and a line break on standard output.
-void writeJson(const QJsonObject& object);
+void writeJson(const JsonObject& object);
 
 } // namespace cli

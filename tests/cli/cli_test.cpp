@@ -63,6 +63,9 @@ TEST(ChannelVerb, PrintsTheChannelAsOneJsonObject)
 {
     const ToolRun run = runTool({"channel", "--json", feeds + "rss20.xml"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(R"({"ok":true,"channel":{"index":1,"path":"1/","location":)"))
+        << "fields in their documented order: " << run.out.left(80).toStdString();
+    EXPECT_EQ(run.out.count('\n'), 1) << "one object on one line";
     const QJsonObject json = run.json();
     EXPECT_EQ(json.value("ok"), true);
     const QJsonObject channel = json.value("channel").toObject();
