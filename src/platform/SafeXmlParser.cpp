@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
-#include <unordered_map>
 #include <string>
 
 namespace platform {
@@ -93,27 +92,49 @@ void guardedEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* 
     xmlSAX2EntityDecl(ctx, name, type, publicId, systemId, content);
 }
 
-// Undeclared HTML named entities, shared by every parse; at most the few
-// hundred names of the HTML table are ever made.
-xmlEntityPtr htmlNamedEntity(const xmlChar* name)
-{
-    static std::mutex mutex;
-    static std::unordered_map<std::string, xmlEntityPtr> made;
-    const htmlEntityDesc* desc = htmlEntityLookup(name);
-    if (!desc)
-        return nullptr;
-    std::lock_guard lock(mutex);
-    auto& entity = made[desc->name];
-    if (!entity) {
+// Undeclared HTML named entities, made on first use and shared by every
+// parse. They are declared in a document of their own, which owns and in
+// the end frees them; at most the few hundred names of the HTML table are
+// ever made.
+class HtmlEntities {
+public:
+    HtmlEntities() : holder_(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")))
+    {
+        xmlCreateIntSubset(holder_, reinterpret_cast<const xmlChar*>("html"), nullptr, nullptr);
+    }
+    ~HtmlEntities() { xmlFreeDoc(holder_); }
+    HtmlEntities(const HtmlEntities&) = delete;
+    HtmlEntities& operator=(const HtmlEntities&) = delete;
+
+    xmlEntityPtr find(const xmlChar* name)
+    {
+        const htmlEntityDesc* desc = htmlEntityLookup(name);
+        if (!desc)
+            return nullptr;
+        const auto* descName = reinterpret_cast<const xmlChar*>(desc->name);
+        std::lock_guard lock(mutex_);
+        if (xmlEntityPtr made = xmlGetDocEntity(holder_, descName))
+            return made;
         xmlChar utf8[8] = {};
         const int length = xmlCopyChar(0, utf8, static_cast<int>(desc->value));
         utf8[length] = 0;
-        // A predefined-type entity is copied into the text where it is used,
+        xmlEntityPtr entity = xmlAddDocEntity(holder_, descName, XML_INTERNAL_GENERAL_ENTITY, nullptr, nullptr, utf8);
+        // Marked predefined, it is copied into the text where it is used,
         // like &amp;, instead of leaving a reference node behind.
-        entity = xmlNewEntity(nullptr, reinterpret_cast<const xmlChar*>(desc->name),
-                              XML_INTERNAL_PREDEFINED_ENTITY, nullptr, nullptr, utf8);
+        if (entity)
+            entity->etype = XML_INTERNAL_PREDEFINED_ENTITY;
+        return entity;
     }
-    return entity;
+
+private:
+    std::mutex mutex_;
+    xmlDocPtr holder_;
+};
+
+xmlEntityPtr htmlNamedEntity(const xmlChar* name)
+{
+    static HtmlEntities entities;
+    return entities.find(name);
 }
 
 xmlEntityPtr entityWithHtmlFallback(void* ctx, const xmlChar* name)
