@@ -92,7 +92,6 @@ public:
     _xmlDoc* raw() const { return doc_; }
 
 private:
-    friend class XmlNode;
     void reset(_xmlDoc* doc);
     void ensureDocument();
     void loadFileWithLimit(const QString& path, const QString& url);
