@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="
-  build-essential cmake pkg-config ninja-build
+  build-essential cmake pkg-config ninja-build ccache
   qt6-base-dev qt6-webengine-dev libgl-dev
   libxml2-dev libxslt1-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev

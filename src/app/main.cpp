@@ -4,6 +4,8 @@
 
 int main(int argc, char** argv)
 {
+    // The embedded browser shares its graphics context with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Headliner");
     // The program ends when the bar (or the first-run tutorial) closes it,
