@@ -10,21 +10,26 @@
 namespace model {
 namespace {
 
-bool isXmlCharacter(char32_t c)
+// Of the characters outside surrogate pairs.
+bool isXmlCharacter(char16_t c)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-           || (c >= 0x10000 && c <= 0x10FFFF);
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
 }
 
 // The text without characters XML 1.0 cannot carry even escaped (control
-// characters, unpaired surrogates), which would make the file unreadable.
+// characters, unpaired surrogates, U+FFFE/U+FFFF), which would make the
+// whole file unreadable.
 QString xmlText(const QString& text)
 {
     QString kept;
     kept.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
-        if (isXmlCharacter(c))
-            kept.append(QString::fromUcs4(&c, 1));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept.append(c).append(text.at(++i));
+        } else if (!c.isSurrogate() && isXmlCharacter(c.unicode())) {
+            kept.append(c);
+        }
     }
     return kept;
 }
