@@ -1,83 +1,76 @@
+#include "cli/LocationLoading.h"
 #include "cli/NewsReport.h"
 #include "cli/Output.h"
 #include "cli/VerbArguments.h"
 #include "cli/Verbs.h"
+#include "model/OpmlImport.h"
 #include "model/clsNews.h"
+
+#include <optional>
 
 namespace cli {
 namespace {
 
-// Follows a LoadAllChannels run through its Progress events. During the
-// event for one location the last-error record still holds the outcome of
-// the location before it, so each failure is picked up one event late, and
-// the last one after the run.
-class FailureWatch {
-public:
-    explicit FailureWatch(const model::clsNews& news) : news_(news) {}
-
-    void onProgress(std::int32_t position, std::int32_t count, const QString& location)
-    {
-        notePreviousOutcome();
-        writeErr(QStringLiteral("[%1/%2] %3\n").arg(position).arg(count).arg(location));
-        previous_ = location;
-    }
-
-    QList<LocationFailure> finish()
-    {
-        notePreviousOutcome();
-        return failures_;
-    }
-
-private:
-    void notePreviousOutcome()
-    {
-        if (previous_.isNull() || news_.Channels().contains(previous_))
-            return;
-        const FailureRecord record{news_.LastErrNumber(), news_.LastErrDescription(),
-                                   news_.LastErrSource()};
-        failures_.append({previous_, record});
-        writeErr(record.number != 0 ? record.description + QLatin1Char('\n')
-                                    : QStringLiteral("%1: the feed holds no channel\n").arg(previous_));
-        previous_.clear();
-    }
-
-    const model::clsNews& news_;
-    QString previous_;
-    QList<LocationFailure> failures_;
-};
-
 const QString cacheOption = QStringLiteral("--cache");
 const QString ocsOption = QStringLiteral("--ocs");
+const QString opmlOption = QStringLiteral("--opml");
+
+QString skipNote(const model::OpmlSkippedAddress& skipped)
+{
+    return skipped.reason == model::OpmlSkipReason::Duplicate
+               ? QStringLiteral("%1: skipped, already in the list\n").arg(skipped.address)
+               : QStringLiteral("%1: skipped, not an http or https address\n").arg(skipped.address);
+}
+
+// Adds the feed addresses of the OPML file to `locations`, telling on
+// standard error what was skipped. A file that is not OPML adds nothing and
+// comes back as the failure to report.
+std::optional<LocationFailure> addFromOpml(const QString& path, model::LocationCollection& locations)
+{
+    QStringList held;
+    for (const QString& location : locations)
+        held.append(location);
+    const model::OpmlImport imported = model::importOpmlFile(path, held);
+    if (!imported.ok) {
+        writeErr(imported.errorDescription + QLatin1Char('\n'));
+        return LocationFailure{path, {imported.errorNumber, imported.errorDescription,
+                                      model::OpmlImport::ErrorSource}};
+    }
+    QString notes;
+    for (const model::OpmlSkippedAddress& skipped : imported.skipped)
+        notes += skipNote(skipped);
+    writeErr(notes + QStringLiteral("%1: %2\n").arg(path, imported.summary()));
+    for (const QString& location : imported.added)
+        locations.add(location, location);
+    return std::nullopt;
+}
 
 } // namespace
 
 int runFetchVerb(const QStringList& arguments)
 {
-    const auto parsed = parseVerbArguments(arguments, {cacheOption, ocsOption});
-    if (!parsed || parsed->words.isEmpty())
+    const auto parsed = parseVerbArguments(arguments, {cacheOption, ocsOption, opmlOption});
+    if (!parsed || (parsed->words.isEmpty() && !parsed->options.contains(opmlOption)))
         return usageError(QStringLiteral("fetch"));
 
     auto locations = std::make_shared<model::LocationCollection>();
-    for (const QString& location : parsed->words) {
-        if (!locations->add(location, location))
-            writeErr(QStringLiteral("%1: already in the list, loaded once\n").arg(location));
-    }
+    addLocations(*locations, parsed->words);
     model::clsNews news;
+    if (parsed->options.contains(opmlOption)) {
+        if (const auto failure = addFromOpml(parsed->options.value(opmlOption), *locations)) {
+            printNews(news, false, {*failure}, parsed->json);
+            return Failure;
+        }
+    }
     news.setLocations(locations);
-    FailureWatch watch(news);
-    QObject::connect(&news, &model::clsNews::Progress, &news,
-                     [&watch](std::int32_t position, std::int32_t count, const QString& location) {
-                         watch.onProgress(position, count, location);
-                     });
 
-    const bool allLoaded = news.LoadAllChannels();
-    const QList<LocationFailure> failures = watch.finish();
+    const LoadRun run = loadAllReporting(news);
     if (parsed->options.contains(cacheOption))
         news.Save(parsed->options.value(cacheOption), 1);
     if (parsed->options.contains(ocsOption))
         news.Save(parsed->options.value(ocsOption), 2);
-    printNews(news, allLoaded, failures, parsed->json);
-    return allLoaded ? Success : Failure;
+    printNews(news, run.allLoaded, run.failures, parsed->json);
+    return run.allLoaded ? Success : Failure;
 }
 
 } // namespace cli

@@ -13,15 +13,20 @@ struct Verb {
     int (*run)(const QStringList&);
 };
 
-const std::array<Verb, 3> verbs{{
+const std::array<Verb, 4> verbs{{
     {"channel", "channel [--json] LOCATION", "load one feed location as channel 1 and print it",
      runChannelVerb},
-    {"fetch", "fetch [--json] [--cache FILE] [--ocs FILE] LOCATION...",
-     "load every location, print progress, channels and failures; optionally write the day "
-     "file (--cache) and the directory export (--ocs)",
+    {"fetch", "fetch [--json] [--cache FILE] [--ocs FILE] [--opml FILE] LOCATION...",
+     "load every location, print progress, channels and failures; --opml adds the http and https "
+     "feed addresses of an OPML file (then no LOCATION is needed); optionally write the day file (--cache) and the directory "
+     "export (--ocs)",
      runFetchVerb},
     {"cache", "cache [--json] FILE", "read a day file written by fetch --cache and print it",
      runCacheVerb},
+    {"opml", "opml LOCATION...",
+     "load the locations and print an OPML 2.0 document listing them, each titled by its "
+     "channel's title (by the location when it does not load)",
+     runOpmlVerb},
 }};
 
 void printHelp()
@@ -46,7 +51,7 @@ int usageError(const QString& verbName)
             return WrongUsage;
         }
     }
-    writeErr(QStringLiteral("usage: headliner-news channel|fetch|cache ... (see headliner-news --help)\n"));
+    writeErr(QStringLiteral("usage: headliner-news channel|fetch|cache|opml ... (see headliner-news --help)\n"));
     return WrongUsage;
 }
 

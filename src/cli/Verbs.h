@@ -11,6 +11,7 @@ enum ExitStatus { Success = 0, Failure = 1, WrongUsage = 2 };
 int runChannelVerb(const QStringList& arguments);
 int runFetchVerb(const QStringList& arguments);
 int runCacheVerb(const QStringList& arguments);
+int runOpmlVerb(const QStringList& arguments);
 
 // Prints the usage line of the verb so named (or the general one) on
 // standard error and returns WrongUsage.

@@ -144,6 +144,9 @@ TEST(Usage, WrongUsageExitsWithTwoAndAUsageLine)
         {"fetch"},
         {"fetch", "--json", "a.xml", "--cache"},
         {"cache"},
+        {"opml"},
+        {"opml", "--json", "a.xml"},
+        {"fetch", "--opml"},
     };
     for (const QStringList& arguments : cases) {
         const ToolRun run = runTool(arguments);
@@ -157,8 +160,9 @@ TEST(Usage, HelpListsTheVerbs)
 {
     const ToolRun run = runTool({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* verb : {"channel [--json] LOCATION", "fetch [--json] [--cache FILE] [--ocs FILE] LOCATION...",
-                             "cache [--json] FILE"})
+    for (const char* verb : {"channel [--json] LOCATION",
+                             "fetch [--json] [--cache FILE] [--ocs FILE] [--opml FILE] LOCATION...",
+                             "cache [--json] FILE", "opml LOCATION..."})
         EXPECT_TRUE(run.out.contains(verb)) << verb;
 }
 
@@ -239,6 +243,83 @@ TEST_F(FetchAndCache, CacheOfAMissingFileReportsTheRecord)
     EXPECT_EQ(error.value("source"), "News.LoadFromCache");
     EXPECT_TRUE(error.value("description").toString().startsWith("Cannot load news from cache\r\n" + missing));
     EXPECT_TRUE(run.err.startsWith("Cannot load news from cache"));
+}
+
+// OPML: the opml verb lists locations with their channels' titles, and
+// fetch --opml takes its locations from such a list.
+class Opml : public FetchAndCache {
+protected:
+    QString opmlFile(const QString& name, const QStringList& addresses)
+    {
+        QByteArray body;
+        for (const QString& address : addresses)
+            body += "<outline text=\"feed\" xmlUrl=\"" + address.toUtf8() + "\"/>";
+        return testsupport::writeFile(dir.path(), name,
+                                      "<opml version=\"1.0\"><body><outline text=\"folder\">" + body
+                                          + "</outline></body></opml>");
+    }
+};
+
+TEST_F(Opml, ListsTheLocationsTitledByTheirChannelsAndFetchReadsTheListBack)
+{
+    const QString good = server.urlText("/rss20.xml");
+    const QString gone = server.urlText("/gone.xml");
+
+    const ToolRun listed = runTool({"opml", good, gone});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    EXPECT_TRUE(listed.err.contains("Failed to load document")) << "the failure is told, the list still printed";
+    EXPECT_TRUE(listed.out.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<opml version=\"2.0\">"))
+        << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains("text=\"Orchard Row Bulletin\" title=\"Orchard Row Bulletin\" xmlUrl=\""
+                                    + good.toUtf8() + "\""));
+    EXPECT_TRUE(listed.out.contains("text=\"" + gone.toUtf8() + "\""));
+
+    const QString list = testsupport::writeFile(dir.path(), "list.opml", listed.out);
+    const ToolRun fetched = runTool({"fetch", "--json", "--opml", list});
+    EXPECT_EQ(fetched.exitCode, 1) << "one of the two still fails";
+    EXPECT_TRUE(QString::fromUtf8(fetched.err).contains(list + ": 2 feeds added")) << fetched.err.toStdString();
+    const QJsonObject json = fetched.json();
+    const QJsonArray channels = json.value("channels").toArray();
+    ASSERT_EQ(channels.size(), 1);
+    EXPECT_EQ(channels.at(0).toObject().value("location"), good);
+    EXPECT_EQ(json.value("errors").toArray().at(0).toObject().value("location"), gone);
+}
+
+TEST_F(Opml, FetchSkipsDuplicatesAndAddressesThatAreNotWebAddresses)
+{
+    const QString good = server.urlText("/rss20.xml");
+    const QString local = feeds + "rss10.xml";
+    const QString list = opmlFile("mixed.opml", {good.toUpper(), "file://" + local, "javascript:alert(1)"});
+
+    const ToolRun run = runTool({"fetch", "--json", "--opml", list, good});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString err = QString::fromUtf8(run.err);
+    EXPECT_TRUE(err.contains(good.toUpper() + ": skipped, already in the list\n")) << run.err.toStdString();
+    EXPECT_TRUE(err.contains("file://" + local + ": skipped, not an http or https address\n"));
+    EXPECT_TRUE(err.contains("javascript:alert(1): skipped, not an http or https address\n"));
+    EXPECT_TRUE(err.contains(list + ": 0 feeds added; 1 skipped as already in the list; "
+                                    "2 skipped as not http or https addresses\n"));
+    const QJsonArray channels = run.json().value("channels").toArray();
+    ASSERT_EQ(channels.size(), 1);
+    EXPECT_EQ(channels.at(0).toObject().value("location"), good);
+    EXPECT_EQ(server.requestCount("/rss20.xml"), 1);
+}
+
+TEST_F(Opml, FetchOfAFileThatIsNotOpmlFetchesNothing)
+{
+    const QString notOpml = testsupport::fixture("opml/not_opml.xml");
+    const ToolRun run = runTool({"fetch", "--json", "--opml", notOpml, server.urlText("/rss20.xml")});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(notOpml.toUtf8() + " is not an OPML file")) << run.err.toStdString();
+    const QJsonObject json = run.json();
+    EXPECT_EQ(json.value("ok"), false);
+    EXPECT_EQ(json.value("channels"), QJsonArray());
+    const QJsonObject error = json.value("errors").toArray().at(0).toObject();
+    EXPECT_EQ(error.value("location"), notOpml);
+    EXPECT_EQ(error.value("number"), -1);
+    EXPECT_EQ(error.value("source"), "Opml.Import");
+    EXPECT_EQ(server.requestCount(), 0);
 }
 
 } // namespace
