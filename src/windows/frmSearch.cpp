@@ -13,7 +13,7 @@ using namespace platform::desktop;
 frmSearch::frmSearch(BrowserOpener& browser, QWidget* parent) : QWidget(parent), browser_(browser)
 {
     setObjectName(QStringLiteral("frmSearch"));
-    makeFixedToolWindow(this, QStringLiteral("Search for RSS Feeds"), 4800, 1080);
+    makeFixedToolWindow(this, QStringLiteral("Search for RSS Feeds"), 4800, 960);
     setFont(tahoma(8.25));
 
     Label1_ = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Phrase or keyword:"), font(),

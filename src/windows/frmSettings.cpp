@@ -50,6 +50,7 @@ frmSettings::frmSettings(QWidget* parent) : QDialog(parent)
     panel->setFrameShape(QFrame::StyledPanel);
     tabOptions_ = placed(new QTabBar(this), QStringLiteral("tabOptions"), {120, 120, 5640, 360});
     tabOptions_->setDrawBase(false);
+    tabOptions_->setExpanding(false);
     tabOptions_->addTab(QStringLiteral("News Sources"));
     tabOptions_->addTab(QStringLiteral("Advanced"));
 
