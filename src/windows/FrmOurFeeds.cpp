@@ -36,7 +36,7 @@ FrmOurFeeds::FrmOurFeeds(QWidget* parent) : QWidget(parent)
 
     connect(List2_, &QListWidget::itemClicked, this, &FrmOurFeeds::List2_Click);
     // Choosing a name with the keys counts as clicking it.
-    connect(List2_, &QListWidget::currentRowChanged, this, &FrmOurFeeds::List2_Click);
+    connect(List2_, &QListWidget::itemSelectionChanged, this, &FrmOurFeeds::List2_Click);
     connect(Command1_, &QPushButton::clicked, this, &FrmOurFeeds::Command1_Click);
 }
 

@@ -44,6 +44,13 @@ TEST(SuggestedFeeds, RunFeedHandsTheChosenAddressToTheSettingsDialog)
     };
     const std::vector<Case> cases{
         {"third name clicked", [](FrmOurFeeds& w) { clickRow(w.List2(), 2); }, third, third},
+        {"third name chosen with the keys",
+         [](FrmOurFeeds& w) {
+             w.List2()->setCurrentRow(0);
+             pressKey(w.List2(), Qt::Key_Down);
+             pressKey(w.List2(), Qt::Key_Down);
+         },
+         third, third},
         {"nothing chosen", [](FrmOurFeeds&) {}, QString(), QString()},
         {"Text1 edited by hand",
          [](FrmOurFeeds& w) {
