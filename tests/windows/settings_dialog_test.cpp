@@ -1,5 +1,6 @@
 #include "WindowsTestSupport.h"
 
+#include "windows/SettingsOptions.h"
 #include "windows/frmSettings.h"
 
 #include <QApplication>
@@ -24,14 +25,10 @@ const QStringList ThreeFeeds{QStringLiteral("http://one.example/rss"),
                              QStringLiteral("http://two.example/rss"),
                              QStringLiteral("C:\\feeds\\three.xml")};
 
-// The caller's part before ShowSettings, as the reader's settings command does it.
 void fillOptions(frmSettings& dialog, int browserMode, bool gotoLink, int refreshMinutes)
 {
-    dialog.cmbBrowser()->addItems({QStringLiteral("Built-in"), QStringLiteral("External")});
-    dialog.cmbBrowser()->setCurrentIndex(browserMode);
-    dialog.chkGotoLink()->setChecked(gotoLink);
-    dialog.chkAutoRefresh()->setChecked(refreshMinutes >= 1);
-    dialog.txtAutoRefresh()->setText(refreshMinutes >= 1 ? QString::number(refreshMinutes) : QString());
+    windows::fillOptions(dialog, {.browserMode = browserMode, .gotoLink = gotoLink,
+                                  .refreshNewsMin = refreshMinutes});
 }
 
 void saveNew(frmSettings& dialog, const QString& location)
