@@ -323,9 +323,12 @@ void frmSettings::cmdDelete_Click()
 
 void frmSettings::cmdOK_Click()
 {
-    if (modeless_)
-        emit locationsConfirmed(listedLocations());
+    const QStringList locations = listedLocations();
     accept();
+    // Hidden first: the reader downloads the new locations in its handler,
+    // and a second OK pressed meanwhile must not hand the list over again.
+    if (modeless_)
+        emit locationsConfirmed(locations);
 }
 
 void frmSettings::chkAutoRefresh_Click()

@@ -30,7 +30,10 @@ TEST(ModelessSettings, OkHandsTheListOverAndCancelDiscardsIt)
     frmSettings dialog;
     QList<QStringList> confirmed;
     QObject::connect(&dialog, &frmSettings::locationsConfirmed,
-                     [&](const QStringList& locations) { confirmed.append(locations); });
+                     [&](const QStringList& locations) {
+                         EXPECT_FALSE(dialog.isVisible()) << "hidden before the reader takes over";
+                         confirmed.append(locations);
+                     });
 
     dialog.OpenModeless(ReaderLocations);
     EXPECT_TRUE(dialog.isVisible());
