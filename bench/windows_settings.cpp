@@ -1,0 +1,71 @@
+// The settings dialog with long location lists: filling the list and sizing
+// its column, saving one more location (checked against every row), and
+// reading a long refresh text.
+#include "windows/RefreshMinutes.h"
+#include "windows/frmSettings.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QStringList locations(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(QStringLiteral("http://feeds.example/%1/rss.xml").arg(i));
+    return list;
+}
+
+void BM_OpenWithLocations(benchmark::State& state)
+{
+    const QStringList list = locations(static_cast<int>(state.range(0)));
+    frmSettings dialog;
+    for (auto _ : state) {
+        dialog.OpenModeless(list);
+        dialog.hide();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OpenWithLocations)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_SaveIntoLongList(benchmark::State& state)
+{
+    frmSettings dialog;
+    dialog.OpenModeless(locations(static_cast<int>(state.range(0))));
+    int added = 0;
+    for (auto _ : state) {
+        dialog.cmdNew()->click();
+        dialog.txtUrl()->setText(QStringLiteral("http://added.example/%1").arg(added++));
+        dialog.cmdSave()->click();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SaveIntoLongList)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_RefreshText(benchmark::State& state)
+{
+    const QString text = QString(static_cast<int>(state.range(0)), u' ') + QStringLiteral("1")
+        + QString(static_cast<int>(state.range(0)), u'0');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(windows::refreshMinutesFromText(text));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RefreshText)->Arg(100000)->Arg(200000)->Arg(400000)->Complexity();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

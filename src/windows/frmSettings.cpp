@@ -1,0 +1,377 @@
+#include "windows/frmSettings.h"
+
+#include "platform/desktop/ClassicFont.h"
+#include "platform/desktop/FixedWindow.h"
+#include "platform/desktop/Twips.h"
+#include "windows/AutoSizeColumns.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabBar>
+#include <QTreeWidget>
+
+using namespace platform::desktop;
+
+namespace {
+
+const QString DuplicateNote = QStringLiteral("Already in the list.");
+
+// The page area below the tab strip, in the dialog's client area.
+constexpr TwipsBox PageArea{120, 465, 5640, 4155};
+
+template <typename Control>
+Control* placed(Control* control, const QString& name, TwipsBox box)
+{
+    control->setObjectName(name);
+    placeInTwips(control, box);
+    return control;
+}
+
+} // namespace
+
+frmSettings::frmSettings(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSettings"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Settings"));
+    setFixedSize(twipsToPixels(5880), twipsToPixels(5280));
+    setFont(tahoma(8.25));
+
+    auto* panel = placed(new QFrame(this), QStringLiteral("fraPanel"), PageArea);
+    panel->setFrameShape(QFrame::StyledPanel);
+    tabOptions_ = placed(new QTabBar(this), QStringLiteral("tabOptions"), {120, 120, 5640, 360});
+    tabOptions_->setDrawBase(false);
+    tabOptions_->setExpanding(false);
+    tabOptions_->addTab(QStringLiteral("News Sources"));
+    tabOptions_->addTab(QStringLiteral("Advanced"));
+
+    const TwipsBox pageBox{15, 15, PageArea.width - 30, PageArea.height - 30};
+    for (int index = 0; index < 2; ++index) {
+        fraOptions_[index] = placed(new QFrame(panel), QStringLiteral("fraOptions%1").arg(index),
+                                    pageBox);
+        fraOptions_[index]->setFrameShape(QFrame::NoFrame);
+    }
+    buildSourcesPage(fraOptions_[0]);
+    buildAdvancedPage(fraOptions_[1]);
+    fraOptions_[1]->hide();
+
+    cmdOK_ = addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), font(),
+                       {3360, 4770, 1140, 360});
+    cmdCancel_ = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), font(),
+                           {4620, 4770, 1140, 360});
+    // Enter presses OK wherever the focus is; Esc cancels (QDialog).
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    cmdOK_->setDefault(true);
+    cmdOK_->setEnabled(false);
+
+    connectControls();
+}
+
+void frmSettings::buildSourcesPage(QFrame* page)
+{
+    addLabel(page, QStringLiteral("lblURLs"), QStringLiteral("News Sources:"), font(),
+             {120, 120, 3000, 240});
+    cmdNew_ = addButton(page, QStringLiteral("cmdNew"), QStringLiteral("New Feed"), font(),
+                        {120, 420, 1350, 360});
+    cmdSave_ = addButton(page, QStringLiteral("cmdSave"), QStringLiteral("Save Feed"), font(),
+                         {1560, 420, 1350, 360});
+    cmdDelete_ = addButton(page, QStringLiteral("cmdDelete"), QStringLiteral("Delete Feed"),
+                           font(), {3000, 420, 1350, 360});
+    cmdSave_->setEnabled(false);
+    cmdDelete_->setEnabled(false);
+
+    lvwURLs_ = placed(new QTreeWidget(page), QStringLiteral("lvwURLs"), {120, 870, 5370, 2250});
+    lvwURLs_->setColumnCount(1);
+    lvwURLs_->setHeaderLabels({QStringLiteral("URL")});
+    lvwURLs_->setRootIsDecorated(false);
+    lvwURLs_->setUniformRowHeights(true);
+    lvwURLs_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwURLs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwURLs_->header()->setSectionsMovable(false);
+
+    addLabel(page, QStringLiteral("lblURL"), QStringLiteral("URL or Local Path:"), font(),
+             {120, 3210, 2400, 240});
+    lblNote_ = addLabel(page, QStringLiteral("lblNote"), QString(), font(), {2520, 3210, 2970, 240});
+    lblNote_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    txtUrl_ = placed(new QLineEdit(page), QStringLiteral("txtUrl"), {120, 3465, 5370, 330});
+    lockUrl(true);
+}
+
+void frmSettings::buildAdvancedPage(QFrame* page)
+{
+    addLabel(page, QStringLiteral("lblBrowser"), QStringLiteral("Open feeds in:"), font(),
+             {120, 120, 3000, 240});
+    cmbBrowser_ = placed(new QComboBox(page), QStringLiteral("cmbBrowser"), {120, 390, 2400, 330});
+    chkGotoLink_ = placed(new QCheckBox(QStringLiteral(
+                              "Follow links within articles and add as news source"), page),
+                          QStringLiteral("chkGotoLink"), {120, 900, 5370, 300});
+    chkAutoRefresh_ = placed(new QCheckBox(QStringLiteral("Update downloaded news every"), page),
+                             QStringLiteral("chkAutoRefresh"), {120, 1350, 2880, 300});
+    txtAutoRefresh_ = placed(new QLineEdit(page), QStringLiteral("txtAutoRefresh"),
+                             {3030, 1335, 600, 330});
+    // Digits only, typed or pasted alike.
+    txtAutoRefresh_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), txtAutoRefresh_));
+    txtAutoRefresh_->setEnabled(false);
+    addLabel(page, QStringLiteral("lblAutoRefresh"), QStringLiteral("minutes"), font(),
+             {3720, 1380, 1200, 240});
+}
+
+void frmSettings::connectControls()
+{
+    connect(tabOptions_, &QTabBar::currentChanged, this,
+            [this](int index) { tabOptions_Click(index + 1); });
+    connect(lvwURLs_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* row) { lvwURLs_ItemClick(row); });
+    // Choosing a row with the keys counts as clicking it.
+    connect(lvwURLs_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (QTreeWidgetItem* row = selectedRow())
+            lvwURLs_ItemClick(row);
+    });
+    connect(txtUrl_, &QLineEdit::textChanged, this, &frmSettings::txtUrl_Change);
+    connect(cmdNew_, &QPushButton::clicked, this, &frmSettings::cmdNew_Click);
+    connect(cmdSave_, &QPushButton::clicked, this, &frmSettings::cmdSave_Click);
+    connect(cmdDelete_, &QPushButton::clicked, this, &frmSettings::cmdDelete_Click);
+    connect(cmdOK_, &QPushButton::clicked, this, &frmSettings::cmdOK_Click);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(chkAutoRefresh_, &QCheckBox::stateChanged, this, &frmSettings::chkAutoRefresh_Click);
+    connect(chkGotoLink_, &QCheckBox::stateChanged, this, &frmSettings::enableOK);
+    connect(cmbBrowser_, &QComboBox::currentIndexChanged, this, &frmSettings::enableOK);
+    connect(txtAutoRefresh_, &QLineEdit::textChanged, this, &frmSettings::enableOK);
+}
+
+bool frmSettings::ShowSettings(model::LocationCollection& oLocations)
+{
+    if (isVisible())
+        return false;
+    modeless_ = false;
+    showOptions(true);
+    QStringList rows;
+    for (const QString& location : oLocations)
+        rows.append(location);
+    fillList(rows);
+    cmdOK_->setEnabled(false);
+
+    const QPointer<frmSettings> alive(this);
+    const int result = exec();
+    if (!alive || result != QDialog::Accepted)
+        return false;
+
+    // The new collection is complete before it replaces the old one.
+    model::LocationCollection rebuilt;
+    for (const QString& location : listedLocations())
+        rebuilt.add(location, location);
+    oLocations = std::move(rebuilt);
+    return true;
+}
+
+void frmSettings::OpenModeless(const QStringList& locations)
+{
+    modeless_ = true;
+    setModal(false);
+    showOptions(false);
+    fillList(locations);
+    resetEditing();
+    cmdOK_->setEnabled(false);
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmSettings::ShowModeless()
+{
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    OpenModeless(locationSource_ ? locationSource_() : listedLocations());
+}
+
+void frmSettings::ProposeLocation(const QString& location)
+{
+    ShowModeless();
+    // "Save Feed" appends it rather than overwriting a row chosen earlier.
+    lvwURLs_->clearSelection();
+    lvwURLs_->setCurrentIndex(QModelIndex());
+    txtUrl_->setText(location);
+    txtUrl_Change();
+}
+
+void frmSettings::setLocationSource(std::function<QStringList()> source)
+{
+    locationSource_ = std::move(source);
+}
+
+QStringList frmSettings::listedLocations() const
+{
+    QStringList locations;
+    locations.reserve(lvwURLs_->topLevelItemCount());
+    for (int row = 0; row < lvwURLs_->topLevelItemCount(); ++row)
+        locations.append(lvwURLs_->topLevelItem(row)->text(0));
+    return locations;
+}
+
+void frmSettings::fillList(const QStringList& locations)
+{
+    lvwURLs_->clear();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(locations.size());
+    for (const QString& location : locations)
+        rows.append(new QTreeWidgetItem(QStringList{location}));
+    lvwURLs_->addTopLevelItems(rows);
+    windows::AutoSizeColumns(lvwURLs_);
+}
+
+void frmSettings::resetEditing()
+{
+    lvwURLs_->clearSelection();
+    lvwURLs_->setCurrentIndex(QModelIndex());
+    txtUrl_->clear();
+    lockUrl(true);
+    lblNote_->clear();
+    cmdSave_->setEnabled(false);
+    cmdDelete_->setEnabled(false);
+}
+
+// The options belong to the reader's settings command; the modeless use
+// edits locations only.
+void frmSettings::showOptions(bool visible)
+{
+    if (!visible)
+        tabOptions_->setCurrentIndex(0);
+    tabOptions_->setTabVisible(1, visible);
+}
+
+void frmSettings::tabOptions_Click(int index)
+{
+    if (index != 1 && index != 2)
+        return;
+    fraOptions_[0]->setVisible(index == 1);
+    fraOptions_[1]->setVisible(index == 2);
+}
+
+void frmSettings::lvwURLs_ItemClick(QTreeWidgetItem* row)
+{
+    txtUrl_->setText(row->text(0));
+    lockUrl(false);
+    cmdDelete_->setEnabled(true);
+    cmdSave_->setEnabled(false);
+}
+
+void frmSettings::txtUrl_Change()
+{
+    lblNote_->clear();
+    // A blank location cannot be saved.
+    cmdSave_->setEnabled(!txtUrl_->text().trimmed().isEmpty());
+}
+
+void frmSettings::cmdNew_Click()
+{
+    lvwURLs_->clearSelection();
+    lvwURLs_->setCurrentIndex(QModelIndex());
+    txtUrl_->clear();
+    lockUrl(false);
+    txtUrl_->setFocus();
+}
+
+void frmSettings::cmdSave_Click()
+{
+    const QString location = txtUrl_->text();
+    if (location.trimmed().isEmpty())
+        return;
+    QTreeWidgetItem* row = selectedRow();
+    // The location collection holds a location once, whatever its letter case.
+    if (QTreeWidgetItem* same = rowNamed(location, row)) {
+        lvwURLs_->setCurrentItem(same);
+        lvwURLs_->scrollToItem(same);
+        lblNote_->setText(DuplicateNote);
+        return;
+    }
+    if (row)
+        row->setText(0, location);
+    else
+        lvwURLs_->addTopLevelItem(new QTreeWidgetItem(QStringList{location}));
+    windows::AutoSizeColumns(lvwURLs_);
+    txtUrl_->clear();
+    lockUrl(true);
+    cmdSave_->setEnabled(false);
+    enableOK();
+}
+
+void frmSettings::cmdDelete_Click()
+{
+    QTreeWidgetItem* row = selectedRow();
+    if (!row)
+        return;
+    delete row;
+    // No neighbour is chosen in its place: a second press deletes nothing.
+    lvwURLs_->clearSelection();
+    lvwURLs_->setCurrentIndex(QModelIndex());
+    enableOK();
+}
+
+void frmSettings::cmdOK_Click()
+{
+    const QStringList locations = listedLocations();
+    accept();
+    // Hidden first: the reader downloads the new locations in its handler,
+    // and a second OK pressed meanwhile must not hand the list over again.
+    if (modeless_)
+        emit locationsConfirmed(locations);
+}
+
+void frmSettings::chkAutoRefresh_Click()
+{
+    txtAutoRefresh_->setEnabled(chkAutoRefresh_->checkState() != Qt::Unchecked);
+    enableOK();
+}
+
+void frmSettings::enableOK()
+{
+    cmdOK_->setEnabled(true);
+}
+
+void frmSettings::lockUrl(bool locked)
+{
+    txtUrl_->setReadOnly(locked);
+    QPalette colours = txtUrl_->palette();
+    colours.setColor(QPalette::Base, palette().color(locked ? QPalette::Button : QPalette::Base));
+    txtUrl_->setPalette(colours);
+}
+
+QTreeWidgetItem* frmSettings::selectedRow() const
+{
+    const QList<QTreeWidgetItem*> selected = lvwURLs_->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+QTreeWidgetItem* frmSettings::rowNamed(const QString& location, const QTreeWidgetItem* except) const
+{
+    for (int index = 0; index < lvwURLs_->topLevelItemCount(); ++index) {
+        QTreeWidgetItem* row = lvwURLs_->topLevelItem(index);
+        if (row != except && row->text(0).compare(location, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return nullptr;
+}
+
+frmSettings& sharedSettingsDialog()
+{
+    static QPointer<frmSettings> shared;
+    if (!shared) {
+        shared = new frmSettings;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { delete shared.data(); });
+    }
+    return *shared;
+}

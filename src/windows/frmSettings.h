@@ -1,0 +1,120 @@
+#pragma once
+
+#include "model/clsNews.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The settings dialog: the list of feed locations and the reader's options.
+//
+// Modal use, by the reader's settings command: a fresh instance, whose option
+// controls the caller fills, then ShowSettings; the caller reads the options
+// back only when it returned true.
+//
+// Modeless use, by "Add Feeds" and the suggested feeds: the one shared
+// instance (sharedSettingsDialog) opens holding the reader's locations, its
+// options stay hidden, its OK hands the list over through locationsConfirmed
+// and its Cancel discards the list.
+class frmSettings : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSettings(QWidget* parent = nullptr);
+
+    // Shows the dialog modally with oLocations in its list. After OK the
+    // collection holds exactly the list's rows in list order, and true is
+    // returned; otherwise the collection is untouched. oLocations must
+    // outlive the call.
+    bool ShowSettings(model::LocationCollection& oLocations);
+
+    // Shows the dialog as an ordinary window holding `locations`, its
+    // editing state reset and OK disabled.
+    void OpenModeless(const QStringList& locations);
+    // Brings the modeless dialog to the front; when it is not already open,
+    // opens it holding the locations the location source gives (or what it
+    // held before, when no source is set).
+    void ShowModeless();
+    // Opens the modeless dialog (as ShowModeless) with `location` in the
+    // text box, ready for "Save Feed", which will append it.
+    void ProposeLocation(const QString& location);
+    // Where ShowModeless finds the reader's current locations.
+    void setLocationSource(std::function<QStringList()> source);
+
+    // The rows of the list, in order.
+    QStringList listedLocations() const;
+
+    QTabBar* tabOptions() const { return tabOptions_; }
+    QFrame* fraOptions(int index) const { return fraOptions_[index]; }
+    QTreeWidget* lvwURLs() const { return lvwURLs_; }
+    QLineEdit* txtUrl() const { return txtUrl_; }
+    // The short note beside txtUrl ("already in the list").
+    QLabel* lblNote() const { return lblNote_; }
+    QPushButton* cmdNew() const { return cmdNew_; }
+    QPushButton* cmdSave() const { return cmdSave_; }
+    QPushButton* cmdDelete() const { return cmdDelete_; }
+    QComboBox* cmbBrowser() const { return cmbBrowser_; }
+    QCheckBox* chkGotoLink() const { return chkGotoLink_; }
+    QCheckBox* chkAutoRefresh() const { return chkAutoRefresh_; }
+    QLineEdit* txtAutoRefresh() const { return txtAutoRefresh_; }
+    QPushButton* cmdOK() const { return cmdOK_; }
+    QPushButton* cmdCancel() const { return cmdCancel_; }
+
+signals:
+    // OK of the modeless use: the list as the user left it.
+    void locationsConfirmed(const QStringList& locations);
+
+private:
+    void buildSourcesPage(QFrame* page);
+    void buildAdvancedPage(QFrame* page);
+    void connectControls();
+    void fillList(const QStringList& locations);
+    void resetEditing();
+    void showOptions(bool visible);
+
+    void tabOptions_Click(int index);
+    void lvwURLs_ItemClick(QTreeWidgetItem* row);
+    void txtUrl_Change();
+    void cmdNew_Click();
+    void cmdSave_Click();
+    void cmdDelete_Click();
+    void cmdOK_Click();
+    void chkAutoRefresh_Click();
+    void enableOK();
+
+    void lockUrl(bool locked);
+    QTreeWidgetItem* selectedRow() const;
+    QTreeWidgetItem* rowNamed(const QString& location, const QTreeWidgetItem* except) const;
+
+    QTabBar* tabOptions_ = nullptr;
+    QFrame* fraOptions_[2] = {nullptr, nullptr};
+    QTreeWidget* lvwURLs_ = nullptr;
+    QLineEdit* txtUrl_ = nullptr;
+    QLabel* lblNote_ = nullptr;
+    QPushButton* cmdNew_ = nullptr;
+    QPushButton* cmdSave_ = nullptr;
+    QPushButton* cmdDelete_ = nullptr;
+    QComboBox* cmbBrowser_ = nullptr;
+    QCheckBox* chkGotoLink_ = nullptr;
+    QCheckBox* chkAutoRefresh_ = nullptr;
+    QLineEdit* txtAutoRefresh_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+
+    bool modeless_ = false;
+    std::function<QStringList()> locationSource_;
+};
+
+// The one settings dialog of the modeless use, created on first use and kept
+// for the whole run (deleted when the application quits).
+frmSettings& sharedSettingsDialog();

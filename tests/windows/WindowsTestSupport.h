@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/clsNews.h"
+#include "platform/desktop/BrowserOpener.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <ostream>
+
+class QAbstractItemView;
+class QWidget;
+class frmSettings;
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace windowstest {
+
+// Remembers every address it was asked to open; opens nothing.
+class RecordingBrowser : public platform::desktop::BrowserOpener {
+public:
+    void openUrl(const QUrl& url) override { opened.append(url); }
+    QList<QUrl> opened;
+};
+
+// A press and a release of the left button at `pos` of `widget`.
+void clickAt(QWidget* widget, const QPoint& pos);
+// Clicks the row `row` (0-based) of a list or report view.
+void clickRow(QAbstractItemView* view, int row);
+// Key presses as a user makes them: each character typed into `widget`.
+void typeText(QWidget* widget, const QString& text);
+void pressKey(QWidget* widget, int key);
+
+model::LocationCollection locationsOf(const QStringList& locations);
+QStringList textsOf(const model::LocationCollection& locations);
+
+// Runs ShowSettings on `dialog`; `whileOpen` acts on the open dialog. The
+// dialog is cancelled afterwards should `whileOpen` have left it open.
+bool showSettingsWith(frmSettings& dialog, model::LocationCollection& locations,
+                      const std::function<void(frmSettings&)>& whileOpen);
+
+} // namespace windowstest
