@@ -7,6 +7,7 @@
 #include "platform/desktop/ScriptLauncher.h"
 #include "support/DesktopDoubles.h"
 #include "support/LoopbackServer.h"
+#include "support/QtPrinting.h"
 
 #include <QHash>
 #include <QList>
@@ -17,12 +18,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace newsbartest {
 

@@ -1,5 +1,8 @@
 // The embedded browser's page with feed markup in the template: nothing in
 // it runs, navigates or reaches a local file; clicked web links are followed.
+// Every case runs twice: with the template as shipped, and with a template
+// stripped of its policy element, so that the page's own rules are shown to
+// hold without the policy's help.
 
 #include "platform/ProgramFolder.h"
 #include "platform/web/BodyScript.h"
@@ -8,9 +11,11 @@
 #include "platform/web/TemplateScheme.h"
 #include "support/DesktopDoubles.h"
 #include "support/LoopbackServer.h"
+#include "support/QtPrinting.h"
 #include "support/TestFiles.h"
 #include "support/WebProbe.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,12 +31,19 @@ using platform::web::isTemplateUrl;
 // Long enough for a refused navigation or a stray request to show itself.
 constexpr int kSettleMs = 800;
 
-class LockedPageTest : public ::testing::Test {
+enum class Template { WithPolicy, WithoutPolicy };
+
+class LockedPageTest : public ::testing::TestWithParam<Template> {
 protected:
     static void SetUpTestSuite()
     {
         useTemporaryUserData();
-        platform::setProgramFolder(QStringLiteral(HEADLINER_PROGRAM_DIR));
+        bareProgramFolder = new QTemporaryDir;
+        const QString shipped = QStringLiteral(HEADLINER_PROGRAM_DIR "/templates/");
+        QString bare = QString::fromUtf8(readFile(shipped + "default.htm"));
+        bare.remove(QRegularExpression("<meta http-equiv=\"Content-Security-Policy\"[^>]*>"));
+        writeFile(bareProgramFolder->path() + "/templates", "default.htm", bare.toUtf8());
+        writeFile(bareProgramFolder->path() + "/templates", "default.css", readFile(shipped + "default.css"));
         server = new LoopbackServer;
         opener = new RecordingBrowser;
         view = new QWebEngineView;
@@ -46,10 +58,17 @@ protected:
         delete view;
         delete server;
         delete opener;
+        delete bareProgramFolder;
         platform::setProgramFolder({});
     }
 
-    void SetUp() override { opener->opened.clear(); }
+    void SetUp() override
+    {
+        opener->opened.clear();
+        platform::setProgramFolder(GetParam() == Template::WithPolicy
+                                       ? QStringLiteral(HEADLINER_PROGRAM_DIR)
+                                       : bareProgramFolder->path());
+    }
 
     // A fresh template with `html` as its body.
     static void showContent(const QString& html)
@@ -69,6 +88,7 @@ protected:
     static inline LoopbackServer* server = nullptr;
     static inline RecordingBrowser* opener = nullptr;
     static inline QWebEngineView* view = nullptr;
+    static inline QTemporaryDir* bareProgramFolder = nullptr;
 };
 
 const QString kSetMarker = QStringLiteral("document.documentElement.setAttribute('data-ran','%1')");
@@ -86,7 +106,13 @@ QString hostileMarkup()
         + QStringLiteral("<div id=hover onmouseover=\"%1\">hover</div>").arg(kSetMarker.arg("mouseover"));
 }
 
-TEST_F(LockedPageTest, TemplateLoadsItsOwnStyleSheet)
+INSTANTIATE_TEST_SUITE_P(Templates, LockedPageTest,
+                         ::testing::Values(Template::WithPolicy, Template::WithoutPolicy),
+                         [](const auto& info) {
+                             return info.param == Template::WithPolicy ? "WithPolicy" : "WithoutPolicy";
+                         });
+
+TEST_P(LockedPageTest, TemplateLoadsItsOwnStyleSheet)
 {
     showContent("<p>news</p>");
     // default.css narrows the body; the policy lets the template's own sheet in.
@@ -94,7 +120,7 @@ TEST_F(LockedPageTest, TemplateLoadsItsOwnStyleSheet)
     EXPECT_EQ(eval("document.body.innerHTML").toString(), "<p>news</p>");
 }
 
-TEST_F(LockedPageTest, HostileMarkupRunsNothing)
+TEST_P(LockedPageTest, HostileMarkupRunsNothing)
 {
     showContent(hostileMarkup());
     ASSERT_TRUE(QTest::qWaitFor([] { return eval("document.getElementById('broken').complete").toBool(); }, 3000));
@@ -105,7 +131,7 @@ TEST_F(LockedPageTest, HostileMarkupRunsNothing)
     EXPECT_TRUE(isTemplateUrl(view->url()));
 }
 
-TEST_F(LockedPageTest, MetaRefreshGoesNowhere)
+TEST_P(LockedPageTest, MetaRefreshGoesNowhere)
 {
     const QString targets[] = {server->urlText("/refresh"), QStringLiteral("file:///etc/hostname")};
     for (const QString& target : targets) {
@@ -118,7 +144,7 @@ TEST_F(LockedPageTest, MetaRefreshGoesNowhere)
     EXPECT_EQ(server->requestCount("/refresh"), 0);
 }
 
-TEST_F(LockedPageTest, FormsSendNothing)
+TEST_P(LockedPageTest, FormsSendNothing)
 {
     showContent(QStringLiteral("<form action=\"%1\" method=get><input name=q value=1>"
                                "<button id=send type=submit>Send</button></form>")
@@ -129,7 +155,7 @@ TEST_F(LockedPageTest, FormsSendNothing)
     EXPECT_TRUE(isTemplateUrl(view->url()));
 }
 
-TEST_F(LockedPageTest, WebPicturesLoadLocalPicturesDoNot)
+TEST_P(LockedPageTest, WebPicturesLoadLocalPicturesDoNot)
 {
     QTemporaryDir folder;
     const QString localPicture = writeFile(folder.path(), "local.png", pngPicture());
@@ -141,7 +167,7 @@ TEST_F(LockedPageTest, WebPicturesLoadLocalPicturesDoNot)
     EXPECT_EQ(eval("document.getElementById('local').naturalWidth").toInt(), 0);
 }
 
-TEST_F(LockedPageTest, ClickedWebLinkIsFollowedWithScriptAndTheTemplateComesBackWithout)
+TEST_P(LockedPageTest, ClickedWebLinkIsFollowedWithScriptAndTheTemplateComesBackWithout)
 {
     server->serve("/page", "<html><body><script>document.title = 'script ran';</script></body></html>",
                   "text/html");
@@ -159,7 +185,7 @@ TEST_F(LockedPageTest, ClickedWebLinkIsFollowedWithScriptAndTheTemplateComesBack
     EXPECT_EQ(marker(), QString());
 }
 
-TEST_F(LockedPageTest, ClicksOnOtherSchemesAreRefused)
+TEST_P(LockedPageTest, ClicksOnOtherSchemesAreRefused)
 {
     const QString targets[] = {QStringLiteral("file:///etc/hostname"),
                                QStringLiteral("data:text/html,<p>data</p>"),
@@ -175,7 +201,7 @@ TEST_F(LockedPageTest, ClicksOnOtherSchemesAreRefused)
     }
 }
 
-TEST_F(LockedPageTest, NewWindowLinksOpenWebAddressesInTheDefaultBrowser)
+TEST_P(LockedPageTest, NewWindowLinksOpenWebAddressesInTheDefaultBrowser)
 {
     showContent(QStringLiteral("<a id=web target=_blank href=\"%1\">web</a><br>"
                                "<a id=file target=_blank href=\"file:///etc/hostname\">file</a>")
