@@ -140,6 +140,24 @@ TEST_F(EmbeddedPagesTest, MissingTemplateIsReported)
     EXPECT_EQ(messages.shown[0].parent, window);
 }
 
+TEST_F(EmbeddedPagesTest, TemplateThatTakesTooLongEndsTheWaitWithoutPlacingThePage)
+{
+    showWebPage();
+    builtIn().setLoadLimit(std::chrono::milliseconds(1));
+    QSignalSpy placed(&builtIn(), &BuiltInBrowser::pagePlaced);
+    display->Show("<p>late</p>");
+    ASSERT_TRUE(QTest::qWaitFor([] { return !messages.shown.isEmpty(); }, 5000));
+    builtIn().setLoadLimit(std::chrono::seconds(30));
+    QTest::qWait(300);
+    EXPECT_EQ(placed.count(), 0);
+    EXPECT_EQ(messages.shown.size(), 1);
+
+    // The next choice loads the template again and is shown.
+    display->Show("<p>in time</p>");
+    ASSERT_TRUE(placed.wait(5000));
+    EXPECT_EQ(body(), "<p>in time</p>");
+}
+
 // No web engine needed: the view is never made.
 struct CreationFailureTest : ::testing::Test {
     void SetUp() override

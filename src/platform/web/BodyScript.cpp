@@ -13,8 +13,10 @@ QString replaceBodyScript(const QString& html)
     const QString literal = QString::fromUtf8(array.mid(1, array.size() - 2));
     return QStringLiteral("(function (html) {"
                           " if (!document.body) return false;"
-                          " document.body.innerHTML = html;"
+                          // Back to the top while the old page is still laid
+                          // out: after the replacement it would force a layout.
                           " window.scrollTo(0, 0);"
+                          " document.body.innerHTML = html;"
                           " return true;"
                           " })(")
         + literal + QStringLiteral(")");
