@@ -33,6 +33,11 @@ constexpr int kSettleMs = 800;
 
 enum class Template { WithPolicy, WithoutPolicy };
 
+void PrintTo(Template t, std::ostream* out)
+{
+    *out << (t == Template::WithPolicy ? "template with its policy" : "template without a policy");
+}
+
 class LockedPageTest : public ::testing::TestWithParam<Template> {
 protected:
     static void SetUpTestSuite()
