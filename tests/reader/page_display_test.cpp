@@ -2,6 +2,7 @@
 // one view shared by the tests) and the question asked when it cannot be made.
 
 #include "platform/ProgramFolder.h"
+#include "platform/web/NewsProfile.h"
 #include "platform/web/TemplateScheme.h"
 #include "reader/NewsPageDisplay.h"
 #include "support/DesktopDoubles.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -156,6 +158,35 @@ TEST_F(EmbeddedPagesTest, TemplateThatTakesTooLongEndsTheWaitWithoutPlacingThePa
     display->Show("<p>in time</p>");
     ASSERT_TRUE(placed.wait(5000));
     EXPECT_EQ(body(), "<p>in time</p>");
+}
+
+TEST_F(EmbeddedPagesTest, RendererThatDiesAtOnceCountsAsNoBrowser)
+{
+    QTemporaryDir programFolder;
+    writeFile(programFolder.path() + "/templates", "default.css", "body {}");
+    platform::setProgramFolder(programFolder.path());
+    AnsweringMessageBoxes answers;
+    answers.answer = MessageAnswer::Yes;
+    RecordingBrowser defaultBrowser;
+    platform::desktop::DesktopServices own{&defaultBrowser, &answers, services.scripts};
+    std::int32_t mode = 0;
+    QWidget otherWindow;
+    // A plain page that may be sent to the engine's crash address.
+    auto* crashing = new reader::NewsPageDisplay(&otherWindow, own, &mode, {},
+                                                 [](QWidget* parent, QString&) {
+                                                     auto* v = new QWebEngineView(parent);
+                                                     v->setPage(new QWebEnginePage(
+                                                         platform::web::newsProfile(), v));
+                                                     return v;
+                                                 });
+    crashing->Show("<p>news</p>");
+    crashing->builtIn().view()->load(QUrl("chrome://crash"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.shown.isEmpty(); }, 10000));
+    EXPECT_TRUE(answers.shown[0].text.startsWith("Cannot create web browser control.\r\n"
+                                                 "You might not have Qt WebEngine installed.\r\n"));
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(defaultBrowser.opened,
+              QList<QUrl>{QUrl::fromLocalFile(programFolder.path() + "/templates/tmp.htm")});
 }
 
 // No web engine needed: the view is never made.
