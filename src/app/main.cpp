@@ -1,4 +1,5 @@
 #include "newsbar/frmdesktop.h"
+#include "platform/web/TemplateScheme.h"
 
 #include <QApplication>
 
@@ -6,6 +7,8 @@ int main(int argc, char** argv)
 {
     // The embedded browser shares its graphics context with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The page template's scheme must be known before the application starts.
+    platform::web::registerTemplateScheme();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Headliner");
     // The program ends when the bar (or the first-run tutorial) closes it,

@@ -5,7 +5,9 @@
 #include "platform/desktop/BrowserOpener.h"
 #include "platform/desktop/MessageBoxes.h"
 #include "platform/desktop/ScriptLauncher.h"
+#include "support/DesktopDoubles.h"
 #include "support/LoopbackServer.h"
+#include "support/QtPrinting.h"
 
 #include <QHash>
 #include <QList>
@@ -17,35 +19,10 @@
 #include <memory>
 #include <ostream>
 
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace newsbartest {
 
-// Remembers every address it was asked to open; opens nothing.
-class RecordingBrowser : public platform::desktop::BrowserOpener {
-public:
-    void openUrl(const QUrl& url) override { opened.append(url); }
-    QList<QUrl> opened;
-};
-
-// Records every message box and answers it at once.
-class AnsweringMessageBoxes : public platform::desktop::MessageBoxes {
-public:
-    platform::desktop::MessageAnswer ask(const platform::desktop::MessageRequest& request) override
-    {
-        shown.append(request);
-        if (whileShown)
-            whileShown(request);
-        return answer;
-    }
-    QList<platform::desktop::MessageRequest> shown;
-    platform::desktop::MessageAnswer answer = platform::desktop::MessageAnswer::Ok;
-    std::function<void(const platform::desktop::MessageRequest&)> whileShown;
-};
+using testsupport::AnsweringMessageBoxes;
+using testsupport::RecordingBrowser;
 
 // Records the scripts asked for; the ones listed as missing are reported so.
 class RecordingScripts : public platform::desktop::ScriptLauncher {

@@ -1,0 +1,123 @@
+#include "platform/web/LockedPage.h"
+
+#include "platform/desktop/BrowserOpener.h"
+#include "platform/web/TemplateScheme.h"
+
+#include <QWebEngineFileSystemAccessRequest>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineRegisterProtocolHandlerRequest>
+#include <QWebEngineSettings>
+
+namespace platform::web {
+
+bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+LockedPage::LockedPage(QWebEngineProfile* profile, platform::desktop::BrowserOpener* opener,
+                       QObject* parent)
+    : QWebEnginePage(profile, parent)
+    , opener_(opener)
+{
+    QWebEngineSettings* s = settings();
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    s->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
+    s->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+    s->setAttribute(QWebEngineSettings::AllowGeolocationOnInsecureOrigins, false);
+    s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+    s->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) { openElsewhere(request.requestedUrl()); });
+    connect(this, &QWebEnginePage::loadFinished, this, [this](bool) {
+        clickInProgress_ = false;
+        // A navigation that never replaced the template (refused later,
+        // failed, no content) leaves the template shown: script off again.
+        if (isTemplateUrl(url()))
+            enter(Shown::Template);
+    });
+    denyPermissions();
+}
+
+void LockedPage::denyPermissions()
+{
+    connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+    connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
+            [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+    connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+            [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+    connect(this, &QWebEnginePage::fullScreenRequested, this,
+            [](QWebEngineFullScreenRequest request) { request.reject(); });
+}
+
+bool LockedPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    if (!isMainFrame) {
+        // The template allows no frames at all; web pages keep theirs.
+        return shown_ == Shown::WebPage
+            && (isWebAddress(url) || url.scheme() == QLatin1String("about"));
+    }
+    // Only the program itself loads addresses (there is no address bar).
+    if (type == NavigationTypeTyped) {
+        if (isTemplateUrl(url)) {
+            enter(Shown::Template);
+            return true;
+        }
+        if (!isWebAddress(url))
+            return false;
+        enter(Shown::WebPage);
+        return true;
+    }
+    if (shown_ != Shown::WebPage)
+        return acceptFromTemplate(url, type);
+    if (!isWebAddress(url))
+        return false;
+    enter(Shown::WebPage);
+    return true;
+}
+
+bool LockedPage::acceptFromTemplate(const QUrl& url, NavigationType type)
+{
+    if (!isWebAddress(url))
+        return false;
+    if (type == NavigationTypeLinkClicked) {
+        clickInProgress_ = true;
+        enter(Shown::WebPage);
+        return true;
+    }
+    // A server's redirect of the clicked link; a meta refresh or any other
+    // redirect without a click is refused.
+    return type == NavigationTypeRedirect && clickInProgress_;
+}
+
+void LockedPage::enter(Shown shown)
+{
+    shown_ = shown;
+    settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, shown == Shown::WebPage);
+}
+
+QWebEnginePage* LockedPage::createWindow(WebWindowType)
+{
+    // New windows are handled by openElsewhere: no page of ours opens one.
+    return nullptr;
+}
+
+void LockedPage::openElsewhere(const QUrl& url)
+{
+    if (opener_ && isWebAddress(url))
+        opener_->openUrl(url);
+}
+
+} // namespace platform::web

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWebEngineUrlSchemeHandler>
+
+namespace platform::web {
+
+// The page template is served from the templates folder beside the program
+// under a scheme of our own ("headliner://templates/default.htm") rather
+// than as a file: address. A page of that origin cannot reach file: URLs at
+// all, whatever it holds, and the handler answers for the template and its
+// style sheet only, never for another file of the folder.
+inline constexpr char kTemplateScheme[] = "headliner";
+
+// Declares the scheme to the web engine. Must run before the QApplication
+// is created (the program's main and the test main call it).
+void registerTemplateScheme();
+
+// headliner://templates/<fileName>
+QUrl templateUrl(const QString& fileName = QStringLiteral("default.htm"));
+bool isTemplateUrl(const QUrl& url);
+
+// Answers requests for the template scheme from the templates folder beside
+// the program, read afresh at each request.
+class TemplateSchemeHandler final : public QWebEngineUrlSchemeHandler {
+    Q_OBJECT
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* job) override;
+};
+
+} // namespace platform::web

@@ -1,0 +1,147 @@
+#include "reader/BuiltInBrowser.h"
+
+#include "platform/web/BodyScript.h"
+#include "platform/web/LockedPage.h"
+#include "platform/web/NewsProfile.h"
+#include "platform/web/TemplateScheme.h"
+#include "reader/NewsPageText.h"
+
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+namespace reader {
+
+using namespace std::chrono_literals;
+
+BrowserViewFactory webEngineViewFactory(platform::desktop::BrowserOpener* opener)
+{
+    return [opener](QWidget* parent, QString&) -> QWebEngineView* {
+        auto* view = new QWebEngineView(parent);
+        view->setPage(new platform::web::LockedPage(platform::web::newsProfile(), opener, view));
+        return view;
+    };
+}
+
+BuiltInBrowser::BuiltInBrowser(BrowserViewFactory factory, QObject* parent)
+    : QObject(parent)
+    , factory_(std::move(factory))
+{
+    loadLimit_.setSingleShot(true);
+    loadLimit_.setInterval(30s);
+    connect(&loadLimit_, &QTimer::timeout, this, [this] {
+        // The template never came: whatever the view still shows is not
+        // ours to fill, so the page is dropped.
+        awaitingTemplate_ = false;
+        pendingContent_.clear();
+        if (view_)
+            view_->stop();
+        emit templateMissing();
+    });
+}
+
+void BuiltInBrowser::setLoadLimit(std::chrono::milliseconds limit)
+{
+    loadLimit_.setInterval(limit);
+}
+
+QWebEngineView* BuiltInBrowser::ensureView(QWidget* parent, QString& error)
+{
+    if (view_)
+        return view_;
+    QWebEngineView* view = factory_(parent, error);
+    if (!view)
+        return nullptr;
+    view->setObjectName(QStringLiteral("ie"));
+    view_ = view;
+    connect(view, &QWebEngineView::loadStarted, this, [this] {
+        templateLoaded_ = false;
+        emit navigationStarted();
+    });
+    connect(view, &QWebEngineView::loadFinished, this, &BuiltInBrowser::onLoadFinished);
+    connect(view, &QWebEngineView::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                if (status == QWebEnginePage::NormalTerminationStatus || anyLoadFinished_)
+                    return;
+                emit rendererFailed(tr("The page renderer ended (status %1, exit code %2).")
+                                        .arg(static_cast<int>(status))
+                                        .arg(exitCode));
+            });
+    return view;
+}
+
+void BuiltInBrowser::show(const QString& text)
+{
+    if (!view_ || text.isEmpty())
+        return;
+    if (IsAddress(text)) {
+        // The address is the latest choice: content waiting for the
+        // template is dropped.
+        awaitingTemplate_ = false;
+        loadLimit_.stop();
+        pendingContent_.clear();
+        view_->load(QUrl(text));
+        return;
+    }
+    if (templateReady()) {
+        placeContent(text);
+        return;
+    }
+    pendingContent_ = text;
+    if (!awaitingTemplate_)
+        loadTemplate();
+}
+
+bool BuiltInBrowser::templateReady() const
+{
+    return templateLoaded_ && !awaitingTemplate_ && platform::web::isTemplateUrl(view_->url());
+}
+
+void BuiltInBrowser::loadTemplate()
+{
+    awaitingTemplate_ = true;
+    loadLimit_.start();
+    view_->load(platform::web::templateUrl());
+}
+
+void BuiltInBrowser::onLoadFinished(bool ok)
+{
+    const bool onTemplate = platform::web::isTemplateUrl(view_->url());
+    templateLoaded_ = ok && onTemplate;
+    anyLoadFinished_ = anyLoadFinished_ || ok;
+    emit navigationFinished();
+    // A load that the template's replaced (an earlier page) does not end
+    // the wait; the template's own end, good or bad, does.
+    if (awaitingTemplate_ && onTemplate)
+        endTemplateWait();
+}
+
+void BuiltInBrowser::endTemplateWait()
+{
+    awaitingTemplate_ = false;
+    loadLimit_.stop();
+    const QString html = std::exchange(pendingContent_, QString());
+    // A template that failed to load leaves the engine's error page, which
+    // has neither the template's policy nor its style: not ours to fill.
+    if (!templateLoaded_) {
+        emit templateMissing();
+        return;
+    }
+    placeContent(html);
+}
+
+void BuiltInBrowser::placeContent(const QString& html)
+{
+    QPointer<BuiltInBrowser> self(this);
+    view_->page()->runJavaScript(platform::web::replaceBodyScript(html),
+                                 QWebEngineScript::ApplicationWorld,
+                                 [self](const QVariant& placed) {
+                                     if (!self)
+                                         return;
+                                     if (placed.toBool())
+                                         emit self->pagePlaced();
+                                     else
+                                         emit self->templateMissing();
+                                 });
+}
+
+} // namespace reader

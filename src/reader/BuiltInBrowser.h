@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <chrono>
+#include <functional>
+
+class QWidget;
+
+namespace platform::desktop {
+class BrowserOpener;
+}
+
+namespace reader {
+
+// Makes the embedded browser's view under `parent`; on failure gives none
+// and sets `error` to the description of what went wrong.
+using BrowserViewFactory = std::function<QWebEngineView*(QWidget* parent, QString& error)>;
+
+// The real view: a locked-down page in the program's own profile.
+BrowserViewFactory webEngineViewFactory(platform::desktop::BrowserOpener* opener);
+
+// The reader's embedded browser: the view named "ie", created on first use
+// and kept, showing page texts in the news template or web pages.
+//
+// Nothing here waits in a nested loop. Page content chosen while the
+// template loads is kept, and only the latest one is placed when the load
+// finishes (or when the wait's limit runs out).
+class BuiltInBrowser : public QObject {
+    Q_OBJECT
+public:
+    explicit BuiltInBrowser(BrowserViewFactory factory, QObject* parent = nullptr);
+
+    // The view, creating it under `parent` on first use. None when it cannot
+    // be created; `error` then holds the description.
+    QWebEngineView* ensureView(QWidget* parent, QString& error);
+    QWebEngineView* view() const { return view_; }
+
+    // An address navigates to it; page content goes into the template's body.
+    void show(const QString& text);
+
+    // How long a template load may take before the wait ends (30 s).
+    void setLoadLimit(std::chrono::milliseconds limit);
+
+signals:
+    // A navigation started / finished: the stop button follows these.
+    // Placing page content into the template emits neither.
+    void navigationStarted();
+    void navigationFinished();
+    // Page content is in the template's body.
+    void pagePlaced();
+    // The template could not be loaded: no document of ours to place the
+    // page into.
+    void templateMissing();
+    // The view's renderer ended abnormally before any page finished
+    // loading: as good as a view that could not be created.
+    void rendererFailed(const QString& description);
+
+private:
+    void placeContent(const QString& html);
+    void loadTemplate();
+    void onLoadFinished(bool ok);
+    void endTemplateWait();
+    bool templateReady() const;
+
+    BrowserViewFactory factory_;
+    QPointer<QWebEngineView> view_;
+    QString pendingContent_;
+    bool awaitingTemplate_ = false;
+    bool templateLoaded_ = false;
+    bool anyLoadFinished_ = false;
+    QTimer loadLimit_;
+};
+
+} // namespace reader

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/desktop/BrowserOpener.h"
+#include "platform/desktop/MessageBoxes.h"
+
+#include <QList>
+#include <QUrl>
+
+#include <functional>
+
+namespace testsupport {
+
+// Remembers every address it was asked to open; opens nothing.
+class RecordingBrowser : public platform::desktop::BrowserOpener {
+public:
+    void openUrl(const QUrl& url) override { opened.append(url); }
+    QList<QUrl> opened;
+};
+
+// Records every message box and answers it at once.
+class AnsweringMessageBoxes : public platform::desktop::MessageBoxes {
+public:
+    platform::desktop::MessageAnswer ask(const platform::desktop::MessageRequest& request) override
+    {
+        shown.append(request);
+        if (whileShown)
+            whileShown(request);
+        return answer;
+    }
+    QList<platform::desktop::MessageRequest> shown;
+    platform::desktop::MessageAnswer answer = platform::desktop::MessageAnswer::Ok;
+    std::function<void(const platform::desktop::MessageRequest&)> whileShown;
+};
+
+} // namespace testsupport
