@@ -1,6 +1,5 @@
 #include "NewsBarTestSupport.h"
 
-#include "newsbar/HeadlineLabel.h"
 #include "newsbar/TickerStrip.h"
 
 #include <QElapsedTimer>
@@ -18,7 +17,7 @@ QStringList captions(const TickerStrip& strip)
 {
     QStringList texts;
     for (int i = 0; i < strip.labelCount(); ++i)
-        texts.append(strip.label(i)->text());
+        texts.append(strip.caption(i));
     return texts;
 }
 
@@ -140,7 +139,7 @@ TEST(StartUp, LoadsAfterOneAndAgainAfterFourSeconds)
     QElapsedTimer clock;
     clock.start();
     fixture.bar().start();
-    EXPECT_EQ(fixture.bar().picTicker()->label(0)->text(), "TWgjp");
+    EXPECT_EQ(fixture.bar().picTicker()->caption(0), "TWgjp");
 
     ASSERT_TRUE(waitUntil([&] { return fixture.server.requestCount() == 1; }));
     const qint64 firstAt = clock.elapsed();
@@ -152,7 +151,7 @@ TEST(StartUp, LoadsAfterOneAndAgainAfterFourSeconds)
     EXPECT_LT(secondAt, 4 * MsPerSecond + 1500);
     runEventsFor(10 * MsPerSecond);
     EXPECT_EQ(fixture.server.requestCount(), 2) << "only two loads while the strip is on the bar";
-    EXPECT_EQ(fixture.bar().picTicker()->label(0)->text(), "A");
+    EXPECT_EQ(fixture.bar().picTicker()->caption(0), "A");
 }
 
 } // namespace
