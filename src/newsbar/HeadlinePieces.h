@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QFontMetricsF;
 
 // A long headline cut into pieces of a few hundred characters, each with its

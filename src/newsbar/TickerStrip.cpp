@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstdlib>
+
 using platform::desktop::pixelsToTwips;
 using platform::desktop::twipsRect;
 using platform::desktop::twipsToPixels;
@@ -112,27 +114,28 @@ void TickerStrip::paintEvent(QPaintEvent* event)
         const QRect label = labelRect(index);
         if (label.left() > area.right())
             break;
-        paintLabel(painter, index, area);
+        paintLabel(painter, index, label, area);
     }
 }
 
-void TickerStrip::paintLabel(QPainter& painter, int index, const QRect& area)
+// Draws the part of a label that lies in `area`, the text at the top of the
+// label as a label would show it.
+void TickerStrip::paintLabel(QPainter& painter, int index, const QRect& label, const QRect& area)
 {
-    const QRect label = labelRect(index);
     const QRect clip = label & area;
     if (clip.isEmpty())
         return;
     painter.setClipRect(clip);
     painter.setPen(colourOf(index));
-    if (shown_[index].Headline.size() > PieceLength) {
-        paintLongCaption(painter, index, label, clip);
-        return;
-    }
-    const QPointF baseline(label.left(), label.top() + QFontMetricsF(font()).ascent());
-    painter.drawText(baseline, shown_[index].Headline);
+    const QPointF start(label.left(), label.top() + QFontMetricsF(font()).ascent());
+    const QString& caption = shown_[index].Headline;
+    if (caption.size() > PieceLength)
+        paintLongCaption(painter, index, start, clip);
+    else
+        painter.drawText(start, caption);
 }
 
-void TickerStrip::paintLongCaption(QPainter& painter, int index, const QRect& label, const QRect& area)
+void TickerStrip::paintLongCaption(QPainter& painter, int index, QPointF start, const QRect& area)
 {
     auto cut = pieces_.find(index);
     if (cut == pieces_.end()) {
@@ -140,10 +143,9 @@ void TickerStrip::paintLongCaption(QPainter& painter, int index, const QRect& la
             pieces_.clear();
         cut = pieces_.insert(index, cutIntoPieces(shown_[index].Headline, QFontMetricsF(font())));
     }
-    const qreal baseline = label.top() + QFontMetricsF(font()).ascent();
-    const auto [first, end] = cut->reaching(area.left() - label.left(), area.right() + 1 - label.left());
+    const auto [first, end] = cut->reaching(area.left() - start.x(), area.right() + 1 - start.x());
     for (int piece = first; piece < end; ++piece)
-        painter.drawText(QPointF(label.left() + cut->offsets[piece], baseline), cut->texts[piece]);
+        painter.drawText(start + QPointF(cut->offsets[piece], 0), cut->texts[piece]);
 }
 
 void TickerStrip::mousePressEvent(QMouseEvent* event)

@@ -58,8 +58,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void paintLabel(QPainter& painter, int index, const QRect& area);
-    void paintLongCaption(QPainter& painter, int index, const QRect& label, const QRect& area);
+    void paintLabel(QPainter& painter, int index, const QRect& label, const QRect& area);
+    void paintLongCaption(QPainter& painter, int index, QPointF start, const QRect& area);
     void placeView();
     void showPointerFor(std::optional<QPoint> point);
 

@@ -182,6 +182,15 @@ TEST_F(StripFixture, PlainFirstHeadlineKeepsTheOrdinaryPointer)
     EXPECT_FALSE(showsLinkPointer(2));
 }
 
+TEST_F(StripFixture, FirstLabelKeepsTheLinkPointerAcrossLayouts)
+{
+    load({{"A", "http://a.example/"}, {"B", ""}});
+    load({{"A", ""}, {"B", ""}});  // the first label is reused, its pointer is never reset
+    EXPECT_EQ(strip().colourOf(0), QColor(0, 0, 0));
+    EXPECT_TRUE(showsLinkPointer(0));
+    EXPECT_TRUE(showsLinkPointer(1)) << "copied from the first label";
+}
+
 TEST_F(StripFixture, PointerFollowsTheLabelsSlidingUnderIt)
 {
     load({{"A", ""}, {"B", "http://b.example/"}});
