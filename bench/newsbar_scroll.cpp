@@ -72,9 +72,13 @@ void BM_ScrollingBar(benchmark::State& state)
         state.SkipWithError("the headlines did not load");
         return;
     }
-    bar.findChild<QTimer*>("Timer1")->start();
+    auto* scrolling = bar.findChild<QTimer*>("Timer1");
+    int ticks = 0;
+    QObject::connect(scrolling, &QTimer::timeout, [&ticks] { ++ticks; });
+    scrolling->start();
     runEventsFor(200);  // settle: first paints, font caches
 
+    ticks = 0;
     double cpu = 0;
     double wall = 0;
     for (auto _ : state) {
@@ -85,6 +89,7 @@ void BM_ScrollingBar(benchmark::State& state)
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     }
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / wall;
+    state.counters["cpu_us_per_tick"] = ticks > 0 ? 1e6 * cpu / ticks : 0;
     state.counters["strip_left_twips"] = bar.picTicker()->leftTwips();
 }
 
