@@ -1,5 +1,12 @@
-// CPU time the running news bar uses while its strip of 50 headlines scrolls,
-// measured as process CPU time per second of real time.
+// The news bar under a large ticker.
+// BM_ScrollingBar: CPU time the running bar uses while its strip scrolls,
+// as process CPU time per second of real time, for 50 to 20,000 headlines
+// and for one headline of a million characters. A scroll step must cost the
+// same whatever the strip holds.
+// BM_LayOut: parsing a ticker file and laying the strip out, at 1x, 2x and
+// 4x the number of stories; it must grow linearly.
+#include "newsbar/ExtractNews.h"
+#include "newsbar/TickerSource.h"
 #include "newsbar/TickerStrip.h"
 #include "newsbar/frmdesktop.h"
 #include "support/LoopbackServer.h"
@@ -13,12 +20,16 @@
 
 namespace {
 
-constexpr int Headlines = 50;
+constexpr int OneLongHeadline = 0;  // the argument that stands for one very long headline
 
-QByteArray fiftyStories()
+// A ticker file of `count` stories of a common length, each with a link.
+QByteArray tickerOf(int count)
 {
     QByteArray file;
-    for (int i = 1; i <= Headlines; ++i) {
+    if (count == OneLongHeadline)
+        return "STORY 1\nHEADLINE " + QByteArray("Breaking ").repeated(110000)
+            + "\nURL http://news.example/story/1\n";
+    for (int i = 1; i <= count; ++i) {
         file += "STORY " + QByteArray::number(i) + "\n";
         file += "HEADLINE Headline number " + QByteArray::number(i)
             + " about the events of the day\n";
@@ -43,23 +54,31 @@ void runEventsFor(int ms)
 
 void BM_ScrollingBar(benchmark::State& state)
 {
+    const int stories = int(state.range(0));
     testsupport::LoopbackServer server;
-    server.serve("/tickerdata/story3.dat", fiftyStories(), "text/plain");
+    server.serve("/tickerdata/story3.dat", tickerOf(stories), "text/plain");
     NewsBarServices services;
     services.tickerAddress = server.url("/tickerdata/story3.dat");
+    // 20,000 headlines of this length come to 1.9 MiB: the bench lifts the
+    // ticker's size cap, it measures the strip and not the cap.
+    services.fetchLimits.maxBytes = 4 * 1024 * 1024;
     frmdesktop bar(services);
     bar.show();
     bool loaded = false;
     bar.LoadPage([&loaded] { loaded = true; });
     while (!loaded)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (bar.picTicker()->labelCount() != Headlines + 1) {
+    if (bar.picTicker()->labelCount() != std::max(stories, 1) + 1) {
         state.SkipWithError("the headlines did not load");
         return;
     }
-    bar.findChild<QTimer*>("Timer1")->start();
+    auto* scrolling = bar.findChild<QTimer*>("Timer1");
+    int ticks = 0;
+    QObject::connect(scrolling, &QTimer::timeout, [&ticks] { ++ticks; });
+    scrolling->start();
     runEventsFor(200);  // settle: first paints, font caches
 
+    ticks = 0;
     double cpu = 0;
     double wall = 0;
     for (auto _ : state) {
@@ -70,13 +89,44 @@ void BM_ScrollingBar(benchmark::State& state)
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     }
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / wall;
+    state.counters["cpu_us_per_tick"] = ticks > 0 ? 1e6 * cpu / ticks : 0;
     state.counters["strip_left_twips"] = bar.picTicker()->leftTwips();
 }
 
 BENCHMARK(BM_ScrollingBar)
+    ->ArgName("headlines")
+    ->Arg(50)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(OneLongHeadline)
     ->Iterations(5)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LayOut(benchmark::State& state)
+{
+    const int stories = int(state.range(0));
+    const QString file = ticker::decode(tickerOf(stories));
+    TickerStrip strip({});
+    TickerNews news;
+    for (auto _ : state) {
+        ExtractNews(file, news);
+        strip.layOut(news);
+        benchmark::DoNotOptimize(strip.widthTwips());
+    }
+    if (strip.labelCount() != stories + 1)
+        state.SkipWithError("the headlines were not laid out");
+    state.SetComplexityN(stories);
+    state.counters["bytes"] = double(file.size());
+}
+
+BENCHMARK(BM_LayOut)
+    ->ArgName("headlines")
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

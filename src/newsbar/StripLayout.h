@@ -3,6 +3,7 @@
 #include "newsbar/TickerStory.h"
 
 #include <QList>
+#include <QRect>
 
 #include <functional>
 
@@ -31,3 +32,13 @@ inline constexpr int ExtraHeight = 60;    // strip height over the label height
 // Lays the stories out one after the other; each label is exactly as wide as
 // its text. Text is measured here and nowhere else.
 StripLayout layOutStrip(const TickerNews& stories, const MeasureText& measure, int labelHeight);
+
+// Label `index` in pixels, relative to the strip's own left edge: each edge
+// is rounded to the nearest pixel, so that the labels keep their places on
+// the strip whatever pixel the strip itself stands at.
+QRect labelPixels(const StripLayout& layout, int index, int top, int height);
+
+// The first label whose right edge, in pixels from the strip's left edge,
+// lies beyond `x`; layout.lefts.size() when there is none. The labels follow
+// each other with gaps between them, so this is a binary search.
+int firstLabelEndingAfter(const StripLayout& layout, int x);

@@ -17,7 +17,10 @@ platform::FetchLimits fetchLimits()
 {
     platform::FetchLimits limits = platform::FetchLimits::defaults();
     limits.maxBytes = 1024 * 1024;
+    // One minute in all, like the request time-out of the transfer: a server
+    // that trickles a byte now and then must not keep the strip empty longer.
     limits.inactivityMs = 60 * 1000;
+    limits.overallMs = 60 * 1000;
     return limits;
 }
 

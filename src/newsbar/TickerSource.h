@@ -13,7 +13,7 @@ namespace ticker {
 QUrl defaultAddress();
 
 // A ticker file is small: refuse anything over 1 MiB, and give up when the
-// server has sent nothing for a minute.
+// transfer has run for a minute, whether or not the server still sends.
 platform::FetchLimits fetchLimits();
 
 // The downloaded bytes as text: UTF-8 when they are valid UTF-8, otherwise

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "newsbar/HeadlinePieces.h"
 #include "newsbar/StripLayout.h"
 #include "newsbar/TickerStory.h"
 
 #include <QColor>
-#include <QList>
+#include <QHash>
+#include <QPoint>
 #include <QWidget>
 
-class HeadlineLabel;
+#include <optional>
 
 // The strip of headlines that slides across the bar. Its position and size
-// are kept in twips and drawn rounded to pixels; the labels are its children,
-// so moving the strip moves them all at the cost of one widget move.
+// are kept in twips; the labels on it are laid out once per load and drawn
+// by the strip itself, only those in view. The widget is a fixed window onto
+// the strip: a scroll step moves the pixels already drawn and paints only the
+// column that comes into view, so a step costs the same for 50 headlines as
+// for 20,000.
 class TickerStrip : public QWidget {
     Q_OBJECT
 public:
@@ -21,34 +26,54 @@ public:
     // `measure` gives a headline's width in twips; empty: measured in the labels' font.
     explicit TickerStrip(MeasureText measure, QWidget* parent = nullptr);
 
-    // Replaces every label but the first by a fresh row for `stories`. The
-    // strip's left edge stays where it is.
+    // Lays out a fresh row of labels for `stories`. The strip's left edge
+    // stays where it is.
     void layOut(const TickerNews& stories);
 
+    // The strip as laid out, in twips within the bar.
     int leftTwips() const { return left_; }
     int widthTwips() const { return width_; }
     int heightTwips() const { return height_; }
     void setLeftTwips(int left);
 
-    int labelCount() const { return labels_.size(); }
-    HeadlineLabel* label(int index) const { return labels_.value(index); }
+    // The labels: label i shows story i of the last layout.
+    int labelCount() const { return int(layout_.lefts.size()); }
+    QString caption(int index) const;
     int labelLeftTwips(int index) const { return layout_.lefts.value(index); }
     int labelWidthTwips(int index) const { return layout_.widths.value(index); }
+    QColor colourOf(int index) const;
+    bool showsLinkPointer(int index) const;
+    // Where label `index` is drawn, in this widget's pixels (it may lie out of view).
+    QRect labelRect(int index) const;
+    // The label under `point` (this widget's pixels), or -1.
+    int labelAt(QPoint point) const;
 
 signals:
     void headlinePressed(int index, Qt::MouseButton button);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
 private:
-    HeadlineLabel* addLabel();
-    void showLinkLook(HeadlineLabel* label, const TickerStory& story);
-    void placeLabel(int index);
-    void placeStrip();
+    void paintLabel(QPainter& painter, int index, const QRect& label, const QRect& area);
+    void paintLongCaption(QPainter& painter, int index, QPointF start, const QRect& area);
+    void placeView();
+    void showPointerFor(std::optional<QPoint> point);
 
     MeasureText measure_;
-    QList<HeadlineLabel*> labels_;
     StripLayout layout_;
+    TickerNews shown_;  // the stories the labels show, kept across a failed load
+    QHash<int, HeadlinePieces> pieces_;  // long captions in view, cut for painting
+    int labelTop_ = strip::LabelTop;
+    bool firstHasLinkPointer_ = false;
     int left_ = 0;
     int top_ = 480;
     int width_ = 8175;
     int height_ = 375;
+    int shownX_ = 0;  // the pixel the strip's left edge was last drawn at
+    std::optional<QPoint> pointer_;  // where the mouse pointer is over the strip
+    bool handShown_ = false;
 };

@@ -89,12 +89,16 @@ void runEventsFor(int ms)
 
 namespace {
 
-void sendButton(QWidget* widget, QEvent::Type type, Qt::MouseButton button)
+void sendButtonAt(QWidget* widget, QPointF local, QEvent::Type type, Qt::MouseButton button)
 {
-    const QPointF local = QRectF(widget->rect()).center();
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
     QMouseEvent event(type, local, widget->mapToGlobal(local), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
+}
+
+void sendButton(QWidget* widget, QEvent::Type type, Qt::MouseButton button)
+{
+    sendButtonAt(widget, QRectF(widget->rect()).center(), type, button);
 }
 
 } // namespace
@@ -110,6 +114,16 @@ void clickMouse(QWidget* widget, Qt::MouseButton button)
     sendButton(widget, QEvent::MouseButtonPress, button);
     if (target)
         sendButton(widget, QEvent::MouseButtonRelease, button);
+}
+
+void pressMouseAt(QWidget* widget, QPoint point, Qt::MouseButton button)
+{
+    sendButtonAt(widget, point, QEvent::MouseButtonPress, button);
+}
+
+void moveMouseTo(QWidget* widget, QPoint point)
+{
+    sendButtonAt(widget, point, QEvent::MouseMove, Qt::NoButton);
 }
 
 } // namespace newsbartest

@@ -77,5 +77,8 @@ void runEventsFor(int ms);
 // A mouse button going down, then up, in the middle of `widget`.
 void pressMouse(QWidget* widget, Qt::MouseButton button);
 void clickMouse(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+// A mouse button going down at `point` of `widget`; the pointer moving there.
+void pressMouseAt(QWidget* widget, QPoint point, Qt::MouseButton button);
+void moveMouseTo(QWidget* widget, QPoint point);
 
 } // namespace newsbartest

@@ -1,5 +1,6 @@
 #include "NewsBarTestSupport.h"
 
+#include "newsbar/CloseBoxOnly.h"
 #include "newsbar/firstrun.h"
 #include "newsbar/frmtutorial.h"
 #include "platform/ProgramFolder.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace newsbartest;
@@ -166,6 +168,29 @@ TEST_F(FirstRunFixture, ClosingTheBarClosesEveryWindow)
     bar.close();
     EXPECT_FALSE(bar.firstRunWindow()->isVisible());
     EXPECT_EQ(fixture.programEnds, 1);
+}
+
+// A window manager that ignores the Motif hints (openbox) chooses the
+// title-bar buttons by the window type: each window is declared a toolbar,
+// which it neither minimises nor maximises, so that none of them can be lost
+// minimised without a taskbar entry.
+TEST_F(FirstRunFixture, BarFirstRunAndTutorialOfferOnlyTheCloseBox)
+{
+    frmtutorial& shown = tutorial();
+    const QList<QWidget*> windows = {&fixture.bar(), fixture.bar().firstRunWindow(), &shown};
+    for (QWidget* window : windows) {
+        const char* name = qPrintable(window->objectName());
+        EXPECT_EQ(window->windowType(), Qt::Tool) << name;
+        EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint) << name;
+        EXPECT_FALSE(window->windowFlags()
+                     & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << name;
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name;
+        ASSERT_NE(window->windowHandle(), nullptr) << name;
+        EXPECT_EQ(window->windowHandle()->property(XcbWindowTypeProperty).toInt(), XcbToolbarType)
+            << name;
+        EXPECT_EQ(window->windowHandle()->flags(), window->windowFlags()) << name;
+    }
 }
 
 } // namespace

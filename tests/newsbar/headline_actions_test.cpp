@@ -1,6 +1,5 @@
 #include "NewsBarTestSupport.h"
 
-#include "newsbar/HeadlineLabel.h"
 #include "newsbar/HeadlineLink.h"
 #include "newsbar/TickerStrip.h"
 #include "newsbar/firstrun.h"
@@ -50,7 +49,12 @@ struct HeadlineFixture : ::testing::Test {
         fixture.server.serve("/tickerdata/story3.dat", file, "text/plain");
         fixture.loadOnce();
     }
-    HeadlineLabel* label(int index) { return fixture.bar().picTicker()->label(index); }
+    TickerStrip& strip() { return *fixture.bar().picTicker(); }
+    // A button going down in the middle of label `index`.
+    void press(int index, Qt::MouseButton button)
+    {
+        pressMouseAt(&strip(), strip().labelRect(index).center(), button);
+    }
 
     BarFixture fixture;
 };
@@ -58,22 +62,37 @@ struct HeadlineFixture : ::testing::Test {
 TEST_F(HeadlineFixture, LeftOrMiddleButtonOpensTheLinkWhenItGoesDown)
 {
     load(tickerFile({{"Linked", "http://news.example/1"}, {"Plain", ""}}));
-    pressMouse(label(0), Qt::LeftButton);
-    pressMouse(label(0), Qt::MiddleButton);
-    pressMouse(label(1), Qt::LeftButton);  // no link: nothing happens
-    pressMouse(label(2), Qt::LeftButton);  // the closing empty label
+    press(0, Qt::LeftButton);
+    press(0, Qt::MiddleButton);
+    press(1, Qt::LeftButton);  // no link: nothing happens
+    press(2, Qt::LeftButton);  // the closing empty label
     ASSERT_EQ(fixture.browser.opened.size(), 2);
     EXPECT_EQ(fixture.browser.opened[0], QUrl("http://news.example/1"));
     EXPECT_EQ(fixture.programEnds, 0);
 }
 
+TEST_F(HeadlineFixture, APressFindsTheHeadlineUnderThePointerWhereverTheStripStands)
+{
+    fixture.measure = fixedWidths({{"One", 1500}, {"Two", 1500}});  // 100 pixels each
+    load(tickerFile({{"One", "http://news.example/1"}, {"Two", "http://news.example/2"}}));
+    const QPoint onFirst = strip().labelRect(0).center();
+    pressMouseAt(&strip(), onFirst, Qt::LeftButton);
+    pressMouseAt(&strip(), {105, onFirst.y()}, Qt::LeftButton);  // in the gap: nothing
+    pressMouseAt(&strip(), {onFirst.x(), 0}, Qt::LeftButton);    // above the labels: nothing
+
+    strip().setLeftTwips(-1600);  // the second headline now lies where the first was
+    pressMouseAt(&strip(), onFirst, Qt::LeftButton);
+    EXPECT_EQ(fixture.browser.opened,
+              (QList<QUrl>{QUrl("http://news.example/1"), QUrl("http://news.example/2")}));
+}
+
 TEST_F(HeadlineFixture, LinksThatAreNotWebAddressesAreNotOpened)
 {
     load(tickerFile({{"Local", "file:///bin/sh"}, {"Program", "xterm -e sh"}}));
-    EXPECT_EQ(label(0)->palette().color(QPalette::WindowText), TickerStrip::LinkColour)
+    EXPECT_EQ(strip().colourOf(0), TickerStrip::LinkColour)
         << "the label still looks like a link";
-    pressMouse(label(0), Qt::LeftButton);
-    pressMouse(label(1), Qt::LeftButton);
+    press(0, Qt::LeftButton);
+    press(1, Qt::LeftButton);
     EXPECT_TRUE(fixture.browser.opened.isEmpty());
 }
 
@@ -87,7 +106,8 @@ TEST(HeadlineRightButton, ClosesEveryWindowAndEndsTheProgram)
         fixture.loadOnce();
         ASSERT_TRUE(fixture.bar().firstRunWindow()->isVisible());
 
-        pressMouse(fixture.bar().picTicker()->label(index), Qt::RightButton);
+        TickerStrip& strip = *fixture.bar().picTicker();
+        pressMouseAt(&strip, strip.labelRect(index).center(), Qt::RightButton);
         EXPECT_FALSE(fixture.bar().isVisible()) << index;
         EXPECT_FALSE(fixture.bar().firstRunWindow()->isVisible()) << index;
         EXPECT_EQ(fixture.programEnds, 1) << index;
@@ -104,11 +124,11 @@ TEST_F(HeadlineFixture, LabelLeftWithoutAStoryAfterAFailedParseDoesNothing)
     // Breaks off in the first headline: the labels stay, the list is two empty stories.
     load("STORY 1\nHEADLINE Cut off");
     ASSERT_EQ(fixture.bar().picTicker()->labelCount(), 4);
-    EXPECT_EQ(label(0)->text(), "A");
+    EXPECT_EQ(strip().caption(0), "A");
     EXPECT_EQ(fixture.bar().tickerNews().size(), 2);
 
     for (int index = 0; index < 4; ++index)
-        pressMouse(label(index), Qt::LeftButton);
+        press(index, Qt::LeftButton);
     EXPECT_TRUE(fixture.browser.opened.isEmpty());
     EXPECT_EQ(fixture.programEnds, 0);
 }

@@ -1,6 +1,5 @@
 #include "NewsBarTestSupport.h"
 
-#include "newsbar/HeadlineLabel.h"
 #include "newsbar/TickerStrip.h"
 
 #include <QElapsedTimer>
@@ -18,7 +17,7 @@ QStringList captions(const TickerStrip& strip)
 {
     QStringList texts;
     for (int i = 0; i < strip.labelCount(); ++i)
-        texts.append(strip.label(i)->text());
+        texts.append(strip.caption(i));
     return texts;
 }
 
@@ -92,6 +91,32 @@ INSTANTIATE_TEST_SUITE_P(
                                                  + QByteArray(1024 * 1024, 'x'))}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LoadPage, ATricklingServerIsGivenUpAfterAMinuteInAll)
+{
+    // The ticker's own time limit with a minute made 600 ms long: a server
+    // that keeps sending a byte now and then is dropped after that "minute" in
+    // all, though it is never silent for long.
+    BarFixture fixture;
+    fixture.limits.overallMs = ticker::fetchLimits().overallMs / 100;
+    fixture.limits.inactivityMs = 1000;
+    fixture.server.serve(kTicker, tickerFile({{"Old", "http://old.example/"}}), "text/plain");
+    fixture.loadOnce();
+
+    Response trickle = answer(200, tickerFile({{"New", "http://new.example/"},
+                                               {"Newer", "http://new.example/2"},
+                                               {"Newest", "http://new.example/3"}}));
+    trickle.trickleBytes = 1;
+    trickle.trickleIntervalMs = 50;  // the whole file would take seven seconds
+    fixture.server.route(kTicker, trickle);
+    QElapsedTimer clock;
+    clock.start();
+    fixture.loadOnce();
+    EXPECT_GE(clock.elapsed(), 550);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(fixture.server.requestCount(kTicker), 2);
+    EXPECT_EQ(fixture.bar().tickerNews().first().Headline, "Old");
+}
+
 TEST(LoadPage, CallsDuringALoadJoinIt)
 {
     BarFixture fixture;
@@ -114,7 +139,7 @@ TEST(StartUp, LoadsAfterOneAndAgainAfterFourSeconds)
     QElapsedTimer clock;
     clock.start();
     fixture.bar().start();
-    EXPECT_EQ(fixture.bar().picTicker()->label(0)->text(), "TWgjp");
+    EXPECT_EQ(fixture.bar().picTicker()->caption(0), "TWgjp");
 
     ASSERT_TRUE(waitUntil([&] { return fixture.server.requestCount() == 1; }));
     const qint64 firstAt = clock.elapsed();
@@ -126,7 +151,7 @@ TEST(StartUp, LoadsAfterOneAndAgainAfterFourSeconds)
     EXPECT_LT(secondAt, 4 * MsPerSecond + 1500);
     runEventsFor(10 * MsPerSecond);
     EXPECT_EQ(fixture.server.requestCount(), 2) << "only two loads while the strip is on the bar";
-    EXPECT_EQ(fixture.bar().picTicker()->label(0)->text(), "A");
+    EXPECT_EQ(fixture.bar().picTicker()->caption(0), "A");
 }
 
 } // namespace
