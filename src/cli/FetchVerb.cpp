@@ -49,6 +49,20 @@ private:
 const QString cacheOption = QStringLiteral("--cache");
 const QString ocsOption = QStringLiteral("--ocs");
 
+// Writes the file the option names, if it was given; false (and said on
+// standard error) when it could not be written.
+bool saveIfAsked(model::clsNews& news, const QHash<QString, QString>& options, const QString& option,
+                 std::int32_t format)
+{
+    if (!options.contains(option))
+        return true;
+    const QString path = options.value(option);
+    if (news.TrySave(path, format))
+        return true;
+    writeErr(QStringLiteral("%1: cannot write the file\n").arg(path));
+    return false;
+}
+
 } // namespace
 
 int runFetchVerb(const QStringList& arguments)
@@ -72,12 +86,10 @@ int runFetchVerb(const QStringList& arguments)
 
     const bool allLoaded = news.LoadAllChannels();
     const QList<LocationFailure> failures = watch.finish();
-    if (parsed->options.contains(cacheOption))
-        news.Save(parsed->options.value(cacheOption), 1);
-    if (parsed->options.contains(ocsOption))
-        news.Save(parsed->options.value(ocsOption), 2);
+    const bool cacheWritten = saveIfAsked(news, parsed->options, cacheOption, 1);
+    const bool ocsWritten = saveIfAsked(news, parsed->options, ocsOption, 2);
     printNews(news, allLoaded, failures, parsed->json);
-    return allLoaded ? Success : Failure;
+    return allLoaded && cacheWritten && ocsWritten ? Success : Failure;
 }
 
 } // namespace cli
