@@ -107,4 +107,34 @@ TEST(ChannelLoadErrors, ANormalisedDocumentWithoutChannelsIsFalseWithoutAnError)
     EXPECT_FALSE(loaded);
 }
 
+// The parser's messages break lines with a bare line feed and may quote a
+// NUL from the document; what the model records uses CR LF only.
+TEST(ChannelLoadErrors, DescriptionsBreakLinesWithCrLfAndHoldNoNul)
+{
+    const QByteArray feeds[] = {
+        QByteArray("<?xml version='1.0' encoding='UTF-8'?>\n<rss><title>Caf\xe9</title></rss>"),
+        QByteArray("<rss><title>a\0b</title></rss>", 30),
+    };
+    for (const QByteArray& feed : feeds) {
+        const auto error = errorFrom([&] {
+            clsNewsChannel channel;
+            channel.LoadFromBytes(feed, "memory:feed", 1);
+        });
+        ASSERT_TRUE(error);
+        const QString description = error->description();
+        SCOPED_TRACE(description.toStdString());
+        EXPECT_TRUE(description.startsWith("Failed to load document\r\nmemory:feed\r\n\r\n"));
+        EXPECT_FALSE(description.contains(QChar(0)));
+        QString unbroken = description;
+        unbroken.remove(crlf);
+        EXPECT_FALSE(unbroken.contains('\n') || unbroken.contains('\r'));
+    }
+    const auto encoding = errorFrom([&] {
+        clsNewsChannel channel;
+        channel.LoadFromBytes(feeds[0], "memory:feed", 1);
+    });
+    EXPECT_TRUE(encoding->description().contains("indicate encoding !\r\nBytes: 0xE9"))
+        << encoding->description().toStdString();
+}
+
 } // namespace
