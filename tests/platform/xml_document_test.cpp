@@ -166,7 +166,7 @@ TEST(XmlLoading, MalformedXmlGivesLibxmlErrorWithReasonAndSourceLine)
     EXPECT_TRUE(doc.documentElement().isNull());
 }
 
-TEST(XmlSaving, ReplacesTheFileAndLeavesItWholeWhenTheFolderIsMissing)
+TEST(XmlSaving, ReplacesTheFileAndLeavesItWholeWhenASaveFails)
 {
     QTemporaryDir dir;
     auto doc = parsed("<a>1</a>");
@@ -177,7 +177,15 @@ TEST(XmlSaving, ReplacesTheFileAndLeavesItWholeWhenTheFolderIsMissing)
     XmlDocument read;
     ASSERT_TRUE(read.loadFile(path));
     EXPECT_EQ(read.documentElement().text(), "2");
+
+    // The atomic save writes beside the target under a longer name first; at
+    // the longest name a file may have, that cannot be created, even by root.
+    const QString longPath = testsupport::writeFile(dir.path(), QString(250, 'n') + ".xml", "old bytes");
+    EXPECT_FALSE(doc->save(longPath));
+    EXPECT_EQ(testsupport::readFile(longPath), "old bytes");
+
     EXPECT_FALSE(doc->save(dir.filePath("missing/out.xml")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing")));
 }
 
 TEST(XmlTransform, AppliesAStyleSheet)
