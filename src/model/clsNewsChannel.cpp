@@ -105,7 +105,7 @@ bool clsNewsChannel::ParseChannel(platform::XmlNode oNode, const QString& sLocat
                                       oNode.selectSingleNode(QStringLiteral("title")));
         }
         if (date.text().isEmpty())
-            date.setText(generalDateText(QDateTime::currentDateTime()));
+            date.setText(presentDateText());
 
         readChildText(oNode, QStringLiteral("title"), title_);
         readChildText(oNode, QStringLiteral("link"), link_);

@@ -14,8 +14,10 @@ namespace platform {
 
 // An XML document that owns its libxml2 tree. Untrusted input is parsed
 // without network access, external entities or DTD loading; entity
-// declarations that could expand into huge text are refused; undeclared HTML
-// named entities (&nbsp; &eacute; ...) resolve to their characters.
+// declarations that could expand into huge text are refused, and so is a
+// document whose entity references together expand beyond a fixed budget
+// (SafeXmlParser.h); undeclared HTML named entities (&nbsp; &eacute; ...)
+// resolve to their characters.
 // Fetching is not its business: DocumentFetch brings the bytes of a feed,
 // and the program's own files (style sheets, day files) are read whole.
 //
