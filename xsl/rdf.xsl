@@ -6,15 +6,15 @@
   use the same root with the items nested inside their channel.
 
   In RSS 0.90 and 1.0 the items are siblings of the channel under rdf:RDF;
-  the reader wants them inside the channel, so they are moved there. Items
-  already nested inside a channel (day files) are taken as they stand. Each
-  item is written once.
+  the reader moves them inside the nearest channel before them (items before
+  every channel into the first) before this sheet runs, so the sheet only
+  looks inside each channel and stays linear in the document.
 
   Writes the normalised news document the reader parses:
 
     <rdf:RDF>                       root, in the RDF syntax namespace
       <channel>                     RSS 0.90 namespace, unprefixed
-        <title/> <link/> <description/>
+        <title/> <link/> <description/>   each only when the feed has it
         <lastBuildDate/>            lastBuildDate or dc:date, when present
         <item> <title/> <link/> <description/> </item> ...
       </channel>
@@ -29,13 +29,6 @@
 
   <xsl:output method="xml" encoding="UTF-8" indent="yes"/>
 
-  <!-- Items written beside the channels belong to the nearest channel before
-       them; items before every channel (allowed by RSS 1.0, which links them
-       by rdf:resource) get the key '' and go to the first channel. -->
-  <xsl:key name="siblingItems"
-      match="/*/*[local-name() = 'item']"
-      use="generate-id(preceding-sibling::*[local-name() = 'channel'][1])"/>
-
   <!-- Always exactly one root element, so a document without channels still
        transforms into a well-formed (channel-less) result. -->
   <xsl:template match="/">
@@ -49,14 +42,25 @@
        stands in for the real element. -->
   <xsl:template match="*[local-name() = 'channel']">
     <xsl:variable name="ns" select="namespace-uri()"/>
-    <xsl:variable name="isFirst" select="not(preceding-sibling::*[local-name() = 'channel'])"/>
     <xsl:variable name="built" select="*[local-name() = 'lastBuildDate' and namespace-uri() = $ns][normalize-space()][1]"/>
     <xsl:variable name="dated"
         select="*[local-name() = 'date' and namespace-uri() = 'http://purl.org/dc/elements/1.1/'][normalize-space()][1]"/>
+    <xsl:variable name="title" select="*[local-name() = 'title' and namespace-uri() = $ns][1]"/>
+    <xsl:variable name="link" select="*[local-name() = 'link' and namespace-uri() = $ns][1]"/>
+    <xsl:variable name="description" select="*[local-name() = 'description' and namespace-uri() = $ns][1]"/>
     <channel>
-      <title><xsl:value-of select="normalize-space(*[local-name() = 'title' and namespace-uri() = $ns])"/></title>
-      <link><xsl:value-of select="normalize-space(*[local-name() = 'link' and namespace-uri() = $ns])"/></link>
-      <description><xsl:value-of select="*[local-name() = 'description' and namespace-uri() = $ns]"/></description>
+      <!-- A field the channel leaves out or blank is left out here too: when
+           a feed holds a second channel element, it then keeps what the
+           first one said. -->
+      <xsl:if test="normalize-space($title)">
+        <title><xsl:value-of select="normalize-space($title)"/></title>
+      </xsl:if>
+      <xsl:if test="normalize-space($link)">
+        <link><xsl:value-of select="normalize-space($link)"/></link>
+      </xsl:if>
+      <xsl:if test="normalize-space($description)">
+        <description><xsl:value-of select="$description"/></description>
+      </xsl:if>
       <!-- RSS 0.90 has no date at all and RSS 1.0 dates the channel with
            dc:date; without either the element is left out and the reader
            stamps the channel with the time it was read. -->
@@ -68,19 +72,7 @@
           <lastBuildDate><xsl:value-of select="normalize-space($dated)"/></lastBuildDate>
         </xsl:when>
       </xsl:choose>
-      <xsl:choose>
-        <!-- The usual case: one channel owns every item beside it. Asking
-             the key would look back from each item to its channel, which
-             costs time in the square of the number of items. -->
-        <xsl:when test="count(../*[local-name() = 'channel']) = 1">
-          <xsl:apply-templates select="*[local-name() = 'item'] | ../*[local-name() = 'item']"/>
-        </xsl:when>
-        <xsl:otherwise>
-          <xsl:apply-templates select="*[local-name() = 'item']
-                                       | key('siblingItems', generate-id(current()))
-                                       | key('siblingItems', '')[$isFirst]"/>
-        </xsl:otherwise>
-      </xsl:choose>
+      <xsl:apply-templates select="*[local-name() = 'item']"/>
     </channel>
   </xsl:template>
 

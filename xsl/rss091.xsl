@@ -3,13 +3,15 @@
   rss091.xsl - reads feeds whose root element is "rss": RSS 0.91, 0.92 and
   2.0, and the sloppy variants met in practice (an RSS 2.0 document that puts
   its elements in a default namespace, items written beside the channel
-  instead of inside it).
+  instead of inside it: the reader moves those into the nearest channel
+  before them before this sheet runs, so the sheet only looks inside each
+  channel and stays linear in the document).
 
   Writes the normalised news document the reader parses:
 
     <rdf:RDF>                       root, in the RDF syntax namespace
       <channel>                     one per rss/channel, RSS 0.90 namespace
-        <title/> <link/> <description/>
+        <title/> <link/> <description/>   each only when the feed has it
         <lastBuildDate/>            only when the feed carries a date
         <item> <title/> <link/> <description/> </item> ...
       </channel>
@@ -33,13 +35,6 @@
        the real ones. -->
   <xsl:variable name="feedNs" select="namespace-uri(/*)"/>
 
-  <!-- Items written as children of the root rather than of a channel belong
-       to the nearest channel before them; those before every channel get the
-       key '' and go to the first channel. -->
-  <xsl:key name="looseItems"
-      match="/*/*[local-name() = 'item' and namespace-uri() = namespace-uri(/*)]"
-      use="generate-id(preceding-sibling::*[local-name() = 'channel'][1])"/>
-
   <!-- Always exactly one root element, so a document without channels still
        transforms into a well-formed (channel-less) result. -->
   <xsl:template match="/">
@@ -50,12 +45,22 @@
   </xsl:template>
 
   <xsl:template match="*[local-name() = 'channel']">
-    <xsl:variable name="isFirst"
-        select="not(preceding-sibling::*[local-name() = 'channel' and namespace-uri() = $feedNs])"/>
+    <xsl:variable name="title" select="*[local-name() = 'title' and namespace-uri() = $feedNs][1]"/>
+    <xsl:variable name="link" select="*[local-name() = 'link' and namespace-uri() = $feedNs][1]"/>
+    <xsl:variable name="description" select="*[local-name() = 'description' and namespace-uri() = $feedNs][1]"/>
     <channel>
-      <title><xsl:value-of select="normalize-space(*[local-name() = 'title' and namespace-uri() = $feedNs])"/></title>
-      <link><xsl:value-of select="normalize-space(*[local-name() = 'link' and namespace-uri() = $feedNs])"/></link>
-      <description><xsl:value-of select="*[local-name() = 'description' and namespace-uri() = $feedNs]"/></description>
+      <!-- A field the channel leaves out or blank is left out here too: when
+           a feed holds a second channel element, it then keeps what the
+           first one said. -->
+      <xsl:if test="normalize-space($title)">
+        <title><xsl:value-of select="normalize-space($title)"/></title>
+      </xsl:if>
+      <xsl:if test="normalize-space($link)">
+        <link><xsl:value-of select="normalize-space($link)"/></link>
+      </xsl:if>
+      <xsl:if test="normalize-space($description)">
+        <description><xsl:value-of select="$description"/></description>
+      </xsl:if>
       <!-- RSS 0.91 knows lastBuildDate and pubDate; many 2.0 feeds carry only
            pubDate or dc:date. With none of them the element is left out and
            the reader stamps the channel with the time it was read. -->
@@ -64,9 +69,7 @@
             select="*[(local-name() = 'lastBuildDate' or local-name() = 'pubDate') and namespace-uri() = $feedNs]
                     | *[local-name() = 'date' and namespace-uri() = 'http://purl.org/dc/elements/1.1/']"/>
       </xsl:call-template>
-      <xsl:apply-templates select="*[local-name() = 'item' and namespace-uri() = $feedNs]
-                                   | key('looseItems', generate-id(current()))
-                                   | key('looseItems', '')[$isFirst]"/>
+      <xsl:apply-templates select="*[local-name() = 'item' and namespace-uri() = $feedNs]"/>
     </channel>
   </xsl:template>
 

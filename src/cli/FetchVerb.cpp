@@ -45,6 +45,20 @@ std::optional<LocationFailure> addFromOpml(const QString& path, model::LocationC
     return std::nullopt;
 }
 
+// Writes the file the option names, if it was given; false (and said on
+// standard error) when it could not be written.
+bool saveIfAsked(model::clsNews& news, const QHash<QString, QString>& options, const QString& option,
+                 std::int32_t format)
+{
+    if (!options.contains(option))
+        return true;
+    const QString path = options.value(option);
+    if (news.TrySave(path, format))
+        return true;
+    writeErr(QStringLiteral("%1: cannot write the file\n").arg(path));
+    return false;
+}
+
 } // namespace
 
 int runFetchVerb(const QStringList& arguments)
@@ -65,12 +79,10 @@ int runFetchVerb(const QStringList& arguments)
     news.setLocations(locations);
 
     const LoadRun run = loadAllReporting(news);
-    if (parsed->options.contains(cacheOption))
-        news.Save(parsed->options.value(cacheOption), 1);
-    if (parsed->options.contains(ocsOption))
-        news.Save(parsed->options.value(ocsOption), 2);
+    const bool cacheWritten = saveIfAsked(news, parsed->options, cacheOption, 1);
+    const bool ocsWritten = saveIfAsked(news, parsed->options, ocsOption, 2);
     printNews(news, run.allLoaded, run.failures, parsed->json);
-    return run.allLoaded ? Success : Failure;
+    return run.allLoaded && cacheWritten && ocsWritten ? Success : Failure;
 }
 
 } // namespace cli

@@ -16,7 +16,8 @@ namespace model {
 QString styleSheetForRoot(const QString& rootName);
 
 // Transforms the document that owns `root` with its dialect's style sheet
-// from the "xsl" folder beside the program into `output`. An unknown root, or
+// from the "xsl" folder beside the program into `output`, after moving items
+// written beside their channel into it (which changes the document). An unknown root, or
 // a sheet that is missing or does not parse, leaves `output` empty.
 void normaliseFeed(const platform::XmlNode& root, platform::XmlDocument& output);
 

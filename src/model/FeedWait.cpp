@@ -1,19 +1,19 @@
 #include "model/FeedWait.h"
 
 #include "model/CancelFlag.h"
-#include "platform/XmlDocument.h"
+#include "platform/DocumentFetch.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
 namespace model {
 
-bool waitForDocument(platform::XmlDocument& document)
+bool waitForFetch(platform::DocumentFetch& fetch)
 {
-    while (document.readyState() != platform::XmlDocument::Completed) {
+    while (!fetch.isComplete()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (gbCancel) {
-            document.abort();
+            fetch.abort();
             return false;
         }
     }

@@ -1,16 +1,16 @@
 #pragma once
 
 namespace platform {
-class XmlDocument;
+class DocumentFetch;
 }
 
 namespace model {
 
-// Waits for an asynchronous load to complete while the event loop keeps
-// running, so the user interface stays responsive. Each pass blocks until an
-// event arrives (the reply, a timer, input) instead of spinning. Setting
-// gbCancel ends the wait at once and aborts the load. Returns false when the
-// wait was cancelled.
-bool waitForDocument(platform::XmlDocument& document);
+// Waits for a fetch to complete while the event loop keeps running, so the
+// user interface stays responsive. Each pass blocks until an event arrives
+// (the reply, a timer, input) instead of spinning. Setting gbCancel ends the
+// wait at once and aborts the fetch. Returns false when the wait was
+// cancelled.
+bool waitForFetch(platform::DocumentFetch& fetch);
 
 } // namespace model

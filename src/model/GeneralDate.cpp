@@ -21,6 +21,18 @@ QString generalDateText(const QDateTime& moment)
     return QLocale::system().toString(moment, generalDateFormat());
 }
 
+QString presentDateText()
+{
+    static qint64 second = -1;
+    static QString text;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        text = generalDateText(QDateTime::fromSecsSinceEpoch(now));
+        second = now;
+    }
+    return text;
+}
+
 std::optional<QDateTime> parseGeneralDate(const QString& text)
 {
     const QString trimmed = text.trimmed();

@@ -12,6 +12,11 @@ namespace model {
 // time with seconds.
 QString generalDateText(const QDateTime& moment);
 
+// generalDateText of the present moment. The text changes once a second, so
+// it is made once a second: a feed of many channels without dates is
+// stamped without asking the time zone for each of them.
+QString presentDateText();
+
 // Reads a date-time written by generalDateText, or in the locale's short or
 // long form, ISO 8601 or RFC 2822. Nothing when the text is not a date.
 std::optional<QDateTime> parseGeneralDate(const QString& text);

@@ -38,4 +38,9 @@ inline constexpr std::int32_t Overflow = -3;      // a number too large for 32 b
 // Joins description lines the way every model message does.
 inline const QString crlf = QStringLiteral("\r\n");
 
+// A description as the model records it: every line break (a lone line
+// feed or carriage return, as the XML parser writes them) made CR LF, and
+// NUL characters removed.
+QString recordedDescription(const QString& description);
+
 } // namespace model

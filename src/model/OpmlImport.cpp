@@ -2,6 +2,7 @@
 
 #include "model/LocationKey.h"
 
+#include "platform/DocumentFetch.h"
 #include "platform/XmlDocument.h"
 
 #include <QSet>
@@ -75,8 +76,14 @@ QString OpmlImport::summary() const
 
 OpmlImport importOpmlFile(const QString& path, const QStringList& held)
 {
+    // Someone else's file: read through the same size cap as a feed.
+    platform::DocumentFetch file;
+    file.start(path);
+    if (file.error().errorCode != 0)
+        return refusal(file.error().errorCode,
+                       QStringLiteral("Cannot import %1: %2").arg(path, file.error().reason));
     platform::XmlDocument doc;
-    if (!doc.loadFile(path)) {
+    if (!doc.loadXml(file.bytes(), path)) {
         const platform::XmlParseError& error = doc.parseError();
         return refusal(error.errorCode != 0 ? error.errorCode : -1,
                        QStringLiteral("Cannot import %1: %2")

@@ -57,7 +57,27 @@ bool clsNews::loadChannelWhileBusy(const QString& sLocation, std::int32_t lChann
     } catch (const NewsError& error) {
         SetLastError(QString::number(error.number()), error.description(), error.source());
         return false;
+    } catch (...) {
+        recordUnexpectedFailure(std::current_exception(),
+                                QStringLiteral("The channel could not be loaded.") + crlf + sLocation,
+                                QStringLiteral("News.LoadChannel"));
+        return false;
     }
+}
+
+void clsNews::recordUnexpectedFailure(std::exception_ptr failure, const QString& headline, const QString& source)
+{
+    QString what;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        what = QStringLiteral("Out of memory");
+    } catch (const std::exception& error) {
+        what = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        what = QStringLiteral("An unknown failure");
+    }
+    SetLastError(QString::number(newserr::ModelFailure), headline + crlf + what, source);
 }
 
 bool clsNews::LoadAllChannels()
@@ -89,6 +109,20 @@ bool clsNews::LoadNewChannels()
 }
 
 bool clsNews::loadLocations(LocationChoice choice, std::int32_t indexBase)
+{
+    // Whatever a Progress handler or a load lets escape ends the loop here.
+    try {
+        return loadEachLocation(choice, indexBase);
+    } catch (...) {
+        recordUnexpectedFailure(std::current_exception(), QStringLiteral("The news could not be loaded."),
+                                choice == LocationChoice::All
+                                                              ? QStringLiteral("News.LoadAllChannels")
+                                                              : QStringLiteral("News.LoadNewChannels"));
+        return false;
+    }
+}
+
+bool clsNews::loadEachLocation(LocationChoice choice, std::int32_t indexBase)
 {
     bool allLoaded = true;
     const std::int32_t count = locations_->count();
@@ -174,7 +208,7 @@ void clsNews::Clear()
 void clsNews::SetLastError(const QString& number, const QString& description, const QString& source)
 {
     lastErrNumber_ = number.toInt();
-    lastErrDescription_ = description;
+    lastErrDescription_ = recordedDescription(description);
     lastErrSource_ = source;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <variant>
 
@@ -39,8 +40,9 @@ public:
 
     // Reads a file written by Save(..., 1), adding the channels whose
     // locations are not held yet. On a missing or malformed file: no
-    // channels, the failure recorded, False. Refused (False, nothing
-    // touched) while a load runs, like the other loading operations.
+    // channels, the failure recorded, False. Refused while a load runs,
+    // like the other loading operations: False, the channels untouched and
+    // the refusal recorded.
     bool LoadFromCache(const QString& sPath);
     // Loads one location as a channel numbered lChannelIndex and adds it.
     bool LoadChannel(const QString& sLocation, std::int32_t lChannelIndex,
@@ -70,6 +72,9 @@ public:
     // lFormat 1 writes the first format, 2 the export made by rsstoocs.xsl;
     // anything else writes nothing. Never reports a failure.
     void Save(const QString& sPath, std::int32_t lFormat = 0);
+    // Save for callers that need to know: True when the file was written.
+    // A failed write leaves the old file as it was.
+    bool TrySave(const QString& sPath, std::int32_t lFormat);
     // Removes every channel; Locations and the error record stay.
     void Clear();
     // A new document in the first format holding every channel and item.
@@ -96,6 +101,11 @@ private:
     // counted at its start: Progress, then the load, for each location
     // chosen; a set cancel flag stops it after the location it interrupted.
     bool loadLocations(LocationChoice choice, std::int32_t indexBase);
+    bool loadEachLocation(LocationChoice choice, std::int32_t indexBase);
+    // Records a failure that is not the model's own (out of memory, or an
+    // exception from elsewhere) caught at the edge of a loading operation.
+    void recordUnexpectedFailure(std::exception_ptr failure, const QString& headline, const QString& source);
+    bool readCacheFile(const QString& sPath);
 
     std::shared_ptr<LocationCollection> locations_;
     ChannelCollection channels_;

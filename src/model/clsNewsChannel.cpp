@@ -7,7 +7,8 @@
 #include "model/Namespaces.h"
 #include "model/NewsError.h"
 #include "model/XmlFields.h"
-#include "platform/ErrorCodes.h"
+#include "platform/DocumentFetch.h"
+#include "platform/XmlText.h"
 #include "platform/XmlDocument.h"
 
 namespace model {
@@ -29,33 +30,46 @@ NewsError modelFailure(const QString& headline, const QString& sLocation)
     return NewsError(newserr::ModelFailure, headline + crlf + sLocation, loadSource);
 }
 
-// A load the user stopped is reported by what the document holds (normally
-// nothing, hence the empty-document error), not as a parse failure.
-bool failedToLoad(const platform::XmlDocument& document, bool cancelled)
-{
-    const int code = document.parseError().errorCode;
-    return code != 0 && !(cancelled && code == platform::errc::Cancelled);
-}
-
 } // namespace
 
 bool clsNewsChannel::Load(const QString& sLocation, std::int32_t lChannelIndex, platform::XmlNode oNode)
 {
     gbCancel.clear();
-    platform::XmlDocument fetched;
-    platform::XmlNode root = oNode;
-    if (root.isNull()) {
-        fetched.setAsync(true);
-        if (fetched.load(sLocation)) {
-            const bool cancelled = !waitForDocument(fetched);
-            if (failedToLoad(fetched, cancelled))
-                throw parseFailure(QStringLiteral("Failed to load document"), fetched.parseError());
-            root = fetched.documentElement();
-        }
+    // Such a channel could be shown but never written to the day file.
+    if (platform::withXmlCharactersOnly(sLocation) != sLocation)
+        throw modelFailure(QStringLiteral("The location holds control characters or other characters an XML "
+                                          "file cannot keep."),
+                           sLocation);
+    if (!oNode.isNull())
+        return normaliseAndParse(oNode, sLocation, lChannelIndex);
+
+    platform::DocumentFetch fetch;
+    // A fetch the user stopped brings nothing, hence the empty-document
+    // error below, not a load failure.
+    if (fetch.start(sLocation) && waitForFetch(fetch)) {
+        if (fetch.error().errorCode != 0)
+            throw parseFailure(QStringLiteral("Failed to load document"), fetch.error());
+        return LoadFromBytes(fetch.bytes(), sLocation, lChannelIndex, fetch.url());
     }
+    throw modelFailure(QStringLiteral("The document is empty."), sLocation);
+}
+
+bool clsNewsChannel::LoadFromBytes(const QByteArray& bytes, const QString& sLocation, std::int32_t lChannelIndex,
+                                   const QString& sUrl)
+{
+    platform::XmlDocument fetched;
+    fetched.loadXml(bytes, sUrl.isEmpty() ? sLocation : sUrl);
+    if (fetched.parseError().errorCode != 0)
+        throw parseFailure(QStringLiteral("Failed to load document"), fetched.parseError());
+    const platform::XmlNode root = fetched.documentElement();
     if (root.isNull())
         throw modelFailure(QStringLiteral("The document is empty."), sLocation);
+    return normaliseAndParse(root, sLocation, lChannelIndex);
+}
 
+bool clsNewsChannel::normaliseAndParse(const platform::XmlNode& root, const QString& sLocation,
+                                       std::int32_t lChannelIndex)
+{
     platform::XmlDocument normalised;
     normaliseFeed(root, normalised);
     if (normalised.parseError().errorCode != 0)
@@ -91,7 +105,7 @@ bool clsNewsChannel::ParseChannel(platform::XmlNode oNode, const QString& sLocat
                                       oNode.selectSingleNode(QStringLiteral("title")));
         }
         if (date.text().isEmpty())
-            date.setText(generalDateText(QDateTime::currentDateTime()));
+            date.setText(presentDateText());
 
         readChildText(oNode, QStringLiteral("title"), title_);
         readChildText(oNode, QStringLiteral("link"), link_);

@@ -3,6 +3,7 @@
 #include "model/clsNewsItem.h"
 #include "platform/XmlNode.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -32,6 +33,13 @@ public:
     // cannot be normalised or gives no channels.
     bool Load(const QString& sLocation, std::int32_t lChannelIndex,
               platform::XmlNode oNode = {});
+
+    // Load without the fetch: parses feed bytes already in memory (safely,
+    // as untrusted input), then recognises, normalises and parses them as
+    // Load does, with the same errors. `sUrl` names the bytes in a parse
+    // error (the location when empty). Needs no event loop and no file.
+    bool LoadFromBytes(const QByteArray& bytes, const QString& sLocation, std::int32_t lChannelIndex,
+                       const QString& sUrl = {});
 
     // Reads one normalised "channel" element into this object, appending its
     // items after those already held. Marks the element with the location and
@@ -77,6 +85,8 @@ public:
     const NewsItemList& Items() const { return items_; }
 
 private:
+    bool normaliseAndParse(const platform::XmlNode& root, const QString& sLocation, std::int32_t lChannelIndex);
+
     QString location_;
     QString title_;
     QString description_;

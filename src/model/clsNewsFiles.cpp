@@ -21,19 +21,45 @@ bool saveDocument(const platform::XmlDocument& document, const QString& path)
     return document.save(path);
 }
 
+const QString cacheSource = QStringLiteral("News.LoadFromCache");
+
+QString cacheHeadline(const QString& sPath)
+{
+    return QStringLiteral("Cannot load news from cache") + crlf + sPath;
+}
+
+QString cacheFailure(const QString& sPath, const QString& reason)
+{
+    return cacheHeadline(sPath) + crlf + reason;
+}
+
 } // namespace
 
 bool clsNews::LoadFromCache(const QString& sPath)
 {
-    if (busy_)
+    if (busy_) {
+        SetLastError(QString::number(newserr::ModelFailure),
+                     cacheFailure(sPath, QStringLiteral("A download is in progress; try again when it has ended.")),
+                     cacheSource);
         return false;
+    }
+    try {
+        return readCacheFile(sPath);
+    } catch (...) {
+        Clear();
+        recordUnexpectedFailure(std::current_exception(), cacheHeadline(sPath),
+                                cacheSource);
+        return false;
+    }
+}
+
+bool clsNews::readCacheFile(const QString& sPath)
+{
     platform::XmlDocument cache;
     if (!cache.loadFile(sPath)) {
         Clear();
-        SetLastError(QString::number(newserr::ModelFailure),
-                     QStringLiteral("Cannot load news from cache") + crlf + sPath + crlf
-                         + cache.parseError().reason,
-                     QStringLiteral("News.LoadFromCache"));
+        SetLastError(QString::number(newserr::ModelFailure), cacheFailure(sPath, cache.parseError().reason),
+                     cacheSource);
         return false;
     }
     for (const platform::XmlNode& element : cache.selectNodes(QStringLiteral("rdf:RDF/channel"))) {
@@ -53,15 +79,22 @@ bool clsNews::LoadFromCache(const QString& sPath)
 
 void clsNews::Save(const QString& sPath, std::int32_t lFormat)
 {
-    switch (lFormat) {
-    case 1:
-        saveDocument(*Serialize(), sPath);
-        break;
-    case 2:
-        SaveAsOCS(sPath);
-        break;
-    default:
-        break;
+    TrySave(sPath, lFormat);
+}
+
+bool clsNews::TrySave(const QString& sPath, std::int32_t lFormat)
+{
+    try {
+        switch (lFormat) {
+        case 1:
+            return saveDocument(*Serialize(), sPath);
+        case 2:
+            return SaveAsOCS(sPath);
+        default:
+            return false;
+        }
+    } catch (...) {
+        return false;  // the old file stays as it was
     }
 }
 

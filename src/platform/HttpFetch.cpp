@@ -10,12 +10,6 @@
 namespace platform {
 namespace {
 
-FetchLimits& defaultLimits()
-{
-    static FetchLimits limits;
-    return limits;
-}
-
 bool isHttp(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
@@ -34,16 +28,6 @@ QString sizeText(qint64 bytes)
 }
 
 } // namespace
-
-FetchLimits FetchLimits::defaults()
-{
-    return defaultLimits();
-}
-
-void FetchLimits::setDefaults(const FetchLimits& limits)
-{
-    defaultLimits() = limits;
-}
 
 QNetworkAccessManager& networkManager()
 {
@@ -85,7 +69,6 @@ bool HttpFetch::start(const QUrl& url)
     body_.clear();
     errorCode_ = 0;
     errorText_.clear();
-    httpStatus_ = 0;
     redirects_ = 0;
     finished_ = false;
     running_ = true;
@@ -166,14 +149,14 @@ void HttpFetch::onReplyFinished()
 {
     if (!running_)
         return;
-    httpStatus_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (isRedirect(httpStatus_) && reply_->hasRawHeader("Location")) {
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (isRedirect(status) && reply_->hasRawHeader("Location")) {
         followRedirect();
         return;
     }
-    if (httpStatus_ >= 400) {
+    if (status >= 400) {
         const QString phrase = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        fail(errc::HttpStatus, QStringLiteral("HTTP status %1 %2").arg(httpStatus_).arg(phrase).trimmed());
+        fail(errc::HttpStatus, QStringLiteral("HTTP status %1 %2").arg(status).arg(phrase).trimmed());
         return;
     }
     if (reply_->error() != QNetworkReply::NoError) {

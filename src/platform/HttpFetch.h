@@ -21,8 +21,7 @@ struct FetchLimits {
     int maxRedirects = 10;
 
     // The limits every fetch starts from unless it is given its own.
-    static FetchLimits defaults();
-    static void setDefaults(const FetchLimits& limits);
+    static FetchLimits defaults() { return {}; }
 };
 
 // The network access manager of the calling thread, created on first use.
@@ -42,13 +41,10 @@ public:
     // Ends a running transfer with errc::Cancelled.
     void abort();
 
-    bool isRunning() const { return running_; }
-    bool isFinished() const { return finished_; }
     bool succeeded() const { return finished_ && errorCode_ == 0; }
     // 0 on success, otherwise one of platform::errc.
     int errorCode() const { return errorCode_; }
     QString errorText() const { return errorText_; }
-    int httpStatus() const { return httpStatus_; }
     const QByteArray& body() const { return body_; }
     QUrl url() const { return url_; }
 
@@ -71,7 +67,6 @@ private:
     QTimer overall_;
     QByteArray body_;
     int redirects_ = 0;
-    int httpStatus_ = 0;
     int errorCode_ = 0;
     QString errorText_;
     bool running_ = false;

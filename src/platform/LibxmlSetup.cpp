@@ -14,9 +14,9 @@ xmlParserInputPtr refuseExternalEntity(const char*, const char*, xmlParserCtxtPt
     return nullptr;
 }
 
-void discardMessage(void*, const char*, ...) {}
-
 } // namespace
+
+void discardLibxmlMessage(void*, const char*, ...) {}
 
 void ensureLibxmlSetUp()
 {
@@ -24,8 +24,8 @@ void ensureLibxmlSetUp()
     std::call_once(once, [] {
         xmlInitParser();
         xmlSetExternalEntityLoader(refuseExternalEntity);
-        xmlSetGenericErrorFunc(nullptr, discardMessage);
-        xsltSetGenericErrorFunc(nullptr, discardMessage);
+        xmlSetGenericErrorFunc(nullptr, discardLibxmlMessage);
+        xsltSetGenericErrorFunc(nullptr, discardLibxmlMessage);
     });
 }
 

@@ -7,4 +7,7 @@ namespace platform {
 // from memory), and their error output goes nowhere instead of stderr.
 void ensureLibxmlSetUp();
 
+// An error handler for libxml2 and libxslt that drops the message.
+void discardLibxmlMessage(void* context, const char* format, ...);
+
 } // namespace platform

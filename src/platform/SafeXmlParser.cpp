@@ -3,6 +3,7 @@
 #include "platform/ErrorCodes.h"
 #include "platform/LibxmlSetup.h"
 #include "platform/XmlPrescan.h"
+#include "platform/XmlText.h"
 
 #include <QStringList>
 
@@ -24,6 +25,7 @@ namespace {
 struct ParseGuard {
     int errorCode = 0;
     QString reason;
+    qint64 expanded = 0;  // bytes of entity text used so far, see kMaxEntityExpansion
 };
 
 ParseGuard* guardOf(void* ctx)
@@ -42,11 +44,6 @@ void refuse(void* ctx, int code, const QString& reason)
     xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
 }
 
-bool isPredefinedEntity(const std::string& name)
-{
-    return name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot";
-}
-
 // The name of the first entity other than the five predefined ones that
 // `content` refers to, or an empty string. Character references were already
 // replaced by the parser.
@@ -59,6 +56,19 @@ std::string firstEntityReference(const char* content)
             return name.empty() ? std::string("&") : name;
     }
     return {};
+}
+
+// An entity whose text holds no markup and no reference reads the same when
+// its text is copied in at each use. Marked predefined, it is copied into the
+// text node like &amp; is, instead of leaving a reference node in the tree.
+void copyInWhereUsed(void* ctx, const xmlChar* name)
+{
+    xmlEntityPtr entity = xmlSAX2GetEntity(ctx, name);
+    if (!entity || entity->etype != XML_INTERNAL_GENERAL_ENTITY || !entity->content)
+        return;
+    const char* text = reinterpret_cast<const char*>(entity->content);
+    if (!std::strpbrk(text, "<&"))
+        entity->etype = XML_INTERNAL_PREDEFINED_ENTITY;
 }
 
 // Entity declarations of the internal subset. Expansion attacks (nested
@@ -90,6 +100,8 @@ void guardedEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* 
         }
     }
     xmlSAX2EntityDecl(ctx, name, type, publicId, systemId, content);
+    if (type == XML_INTERNAL_GENERAL_ENTITY)
+        copyInWhereUsed(ctx, name);
 }
 
 // Undeclared HTML named entities, made on first use and shared by every
@@ -137,17 +149,36 @@ xmlEntityPtr htmlNamedEntity(const xmlChar* name)
     return entities.find(name);
 }
 
-xmlEntityPtr entityWithHtmlFallback(void* ctx, const xmlChar* name)
+// Counts what one use of `entity` adds to the document against the budget;
+// false (and the parse stopped) when the budget is spent.
+bool chargeExpansion(void* ctx, xmlEntityPtr entity)
 {
-    if (xmlEntityPtr declared = xmlSAX2GetEntity(ctx, name))
-        return declared;
-    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
-    if (ctxt->inSubset)
-        return nullptr;
-    return htmlNamedEntity(name);
+    ParseGuard* guard = guardOf(ctx);
+    const qint64 cost = entity->etype == XML_INTERNAL_PREDEFINED_ENTITY
+                            ? entity->length
+                            : std::max<qint64>(entity->length, kReferenceNodeCost);
+    guard->expanded += cost;
+    if (guard->expanded <= kMaxEntityExpansion)
+        return true;
+    refuse(ctx, errc::HostileDocument,
+           QStringLiteral("The entity references of this document expand to more than %1 bytes; at most %1 "
+                          "are accepted")
+               .arg(kMaxEntityExpansion));
+    return false;
 }
 
-void silent(void*, const char*, ...) {}
+xmlEntityPtr entityWithHtmlFallback(void* ctx, const xmlChar* name)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    xmlEntityPtr entity = xmlSAX2GetEntity(ctx, name);
+    if (ctxt->inSubset)
+        return entity;
+    if (!entity)
+        entity = htmlNamedEntity(name);
+    if (entity && !chargeExpansion(ctx, entity))
+        return nullptr;
+    return entity;
+}
 
 QString lineOf(const QByteArray& bytes, int line)
 {
@@ -198,15 +229,16 @@ ParseOutcome parseUntrustedXml(const QByteArray& rawBytes, const QString& url)
 
     // Many attributes on one element cost the parser quadratic time in its
     // duplicate check; such documents are refused before parsing.
-    const Prescan prescan = prescanXml(rawBytes);
-    if (prescan.maxAttributes > kMaxAttributesPerElement) {
+    const int mostAttributes = mostAttributesInOneTag(rawBytes);
+    if (mostAttributes > kMaxAttributesPerElement) {
         outcome.error.errorCode = errc::TooComplex;
         outcome.error.reason = QStringLiteral("An element has %1 attributes; at most %2 are accepted")
-                                   .arg(prescan.maxAttributes)
+                                   .arg(mostAttributes)
                                    .arg(kMaxAttributesPerElement);
         return outcome;
     }
-    const QByteArray& bytes = prescan.rewritten.isEmpty() ? rawBytes : prescan.rewritten;
+    const QByteArray rewritten = withHtmlEntitiesInAttributesAsCharacters(rawBytes, declaredEntityNames(rawBytes));
+    const QByteArray& bytes = rewritten.isEmpty() ? rawBytes : rewritten;
 
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) {
@@ -218,10 +250,10 @@ ParseOutcome parseUntrustedXml(const QByteArray& rawBytes, const QString& url)
     ctxt->_private = &guard;
     ctxt->sax->entityDecl = guardedEntityDecl;
     ctxt->sax->getEntity = entityWithHtmlFallback;
-    ctxt->sax->error = silent;
-    ctxt->sax->warning = silent;
-    ctxt->vctxt.error = silent;
-    ctxt->vctxt.warning = silent;
+    ctxt->sax->error = discardLibxmlMessage;
+    ctxt->sax->warning = discardLibxmlMessage;
+    ctxt->vctxt.error = discardLibxmlMessage;
+    ctxt->vctxt.warning = discardLibxmlMessage;
 
     const QByteArray urlBytes = url.toUtf8();
     // No NOENT, DTDLOAD, DTDATTR, DTDVALID, XINCLUDE or HUGE: entities stay

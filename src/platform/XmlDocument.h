@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/HttpFetch.h"
 #include "platform/XmlNode.h"
+#include "platform/XmlParseError.h"
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
 #include <vector>
 
 struct _xmlDoc;
@@ -13,53 +12,31 @@ struct _xmlNode;
 
 namespace platform {
 
-// What went wrong with the last load, parse or transformation. A zero
-// errorCode means no error. Codes are libxml2's for XML errors, or one of
-// platform::errc for transfer, safety and transformation failures.
-struct XmlParseError {
-    int errorCode = 0;
-    QString url;
-    QString reason;
-    QString srcText;
-};
-
 // An XML document that owns its libxml2 tree. Untrusted input is parsed
 // without network access, external entities or DTD loading; entity
-// declarations that could expand into huge text are refused; undeclared HTML
-// named entities (&nbsp; &eacute; ...) resolve to their characters.
+// declarations that could expand into huge text are refused, and so is a
+// document whose entity references together expand beyond a fixed budget
+// (SafeXmlParser.h); undeclared HTML named entities (&nbsp; &eacute; ...)
+// resolve to their characters.
+// Fetching is not its business: DocumentFetch brings the bytes of a feed,
+// and the program's own files (style sheets, day files) are read whole.
 //
 // Not copyable or movable: nodes find their document through the tree.
 class XmlDocument {
 public:
-    enum ReadyState { Uninitialized = 0, Loading = 1, Completed = 4 };
-
     XmlDocument();
     ~XmlDocument();
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
-    // With async on (the default is off), load() of an http(s) address
-    // returns at once and the document completes later through the event
-    // loop; readyState() tells when. Local files always load at once.
-    void setAsync(bool async) { async_ = async; }
-    bool async() const { return async_; }
-    void setFetchLimits(const FetchLimits& limits) { limits_ = limits; }
-
-    // Loads an http or https address, a file: address or a local path.
-    // Returns false at once, without touching the parse-error record, for an
-    // empty location or an unsupported scheme ("refused outright"). Otherwise
-    // returns true and the outcome is in parseError() once readyState() is
-    // Completed. With async off it waits (in the event loop) until then.
-    bool load(const QString& location);
-    // Parses bytes already in memory; true when a document element resulted.
+    // Parses bytes already in memory as untrusted input, replacing what the
+    // document held; `url` names them in the parse-error record. True when
+    // a document element resulted.
     bool loadXml(const QByteArray& bytes, const QString& url = {});
-    // Reads one of our own files (QFile) and parses it from memory.
+    // Reads one of the program's own files whole, whatever its size, and
+    // parses it like loadXml.
     bool loadFile(const QString& path);
-    // Stops a running load. The document completes with what it holds at
-    // that moment: no document element and no error.
-    void abort();
 
-    ReadyState readyState() const { return state_; }
     const XmlParseError& parseError() const { return error_; }
 
     // The root element, or null.
@@ -94,19 +71,11 @@ public:
 private:
     void reset(_xmlDoc* doc);
     void ensureDocument();
-    void loadFileWithLimit(const QString& path, const QString& url);
-    void completeWith(const QByteArray& bytes, const QString& url);
     void completeWithError(int code, const QString& url, const QString& reason);
-    void onFetchFinished();
-    void waitUntilCompleted();
 
     _xmlDoc* doc_ = nullptr;
     std::vector<_xmlNode*> created_;  // nodes made by create*, freed if never attached
-    std::unique_ptr<HttpFetch> fetch_;
-    FetchLimits limits_ = FetchLimits::defaults();
     XmlParseError error_;
-    ReadyState state_ = Uninitialized;
-    bool async_ = false;
 };
 
 } // namespace platform

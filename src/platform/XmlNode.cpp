@@ -1,6 +1,7 @@
 #include "platform/XmlNode.h"
 
 #include "platform/XmlDocument.h"
+#include "platform/XmlText.h"
 
 #include <libxml/tree.h>
 
@@ -15,11 +16,6 @@ QString fromXml(const xmlChar* text)
 QByteArray toXml(QStringView text)
 {
     return text.toUtf8();
-}
-
-const xmlChar* xml(const QByteArray& bytes)
-{
-    return reinterpret_cast<const xmlChar*>(bytes.constData());
 }
 
 // The name as written: "prefix:local" when the node has a prefix.
@@ -62,14 +58,16 @@ QList<xmlNodePtr> step(const QList<xmlNodePtr>& from, QStringView part)
     return found;
 }
 
+// Characters XML 1.0 cannot hold (control characters, U+FFFE...) are
+// dropped: a document holding them could be written but never read back.
 void replaceText(xmlNodePtr node, const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = withXmlCharactersOnly(text).toUtf8();
     xmlNodeSetContent(node, nullptr);  // frees the children
     if (bytes.isEmpty())
         return;
     // A text node made from the raw string: '&' and '<' stay characters.
-    xmlNodePtr textNode = xmlNewDocTextLen(node->doc, xml(bytes), bytes.size());
+    xmlNodePtr textNode = xmlNewDocTextLen(node->doc, xmlChars(bytes), bytes.size());
     if (node->type == XML_ATTRIBUTE_NODE) {
         node->children = node->last = textNode;
         textNode->parent = node;
@@ -78,8 +76,7 @@ void replaceText(xmlNodePtr node, const QString& text)
     }
 }
 
-} // namespace
-
+// The nodes a selection path reaches from `start` (see selectNodes).
 QList<XmlNode> selectFrom(xmlNodePtr start, QStringView path)
 {
     QList<xmlNodePtr> current{start};
@@ -97,6 +94,8 @@ QList<XmlNode> selectFrom(xmlNodePtr start, QStringView path)
     return nodes;
 }
 
+} // namespace
+
 bool XmlNode::isElement() const
 {
     return node_ && node_->type == XML_ELEMENT_NODE;
@@ -110,6 +109,26 @@ bool XmlNode::isAttribute() const
 QString XmlNode::nodeName() const
 {
     return node_ ? QString::fromUtf8(writtenName(node_)) : QString();
+}
+
+QString XmlNode::localName() const
+{
+    return node_ ? fromXml(node_->name) : QString();
+}
+
+QList<XmlNode> XmlNode::childElements() const
+{
+    QList<XmlNode> elements;
+    for (xmlNodePtr child = node_ ? node_->children : nullptr; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE)
+            elements.append(XmlNode(child));
+    }
+    return elements;
+}
+
+XmlNode XmlNode::firstChild() const
+{
+    return node_ ? XmlNode(node_->children) : XmlNode();
 }
 
 QString XmlNode::text() const

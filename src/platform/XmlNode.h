@@ -28,9 +28,12 @@ public:
 
     // Qualified name as written: "rdf:RDF", "channel", "rdf:about".
     QString nodeName() const;
+    // The name without its prefix: "RDF", "channel", "about".
+    QString localName() const;
     // Text of the whole subtree (attribute: its value).
     QString text() const;
-    // Replaces the node's content with one text node (no markup is parsed).
+    // Replaces the node's content with one text node (no markup is parsed);
+    // characters XML 1.0 cannot hold are left out.
     void setText(const QString& text);
 
     // Selection relative to this node: "name" finds child elements,
@@ -38,6 +41,10 @@ public:
     // this node, "a/@name" an attribute of a child.
     XmlNode selectSingleNode(QStringView path) const;
     QList<XmlNode> selectNodes(QStringView path) const;
+    // The element children, in order, whatever their names.
+    QList<XmlNode> childElements() const;
+    // The first child node of any kind (element, text...), or null.
+    XmlNode firstChild() const;
     // The attribute written `qualifiedName`, or null.
     XmlNode attributeNode(QStringView qualifiedName) const;
 

@@ -1,20 +1,27 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 
 namespace platform {
 
-// What a quick lexical pass over untrusted bytes finds before they are parsed.
-struct Prescan {
-    int maxAttributes = 0;  // most attributes (namespace declarations included) in one start tag
-    QByteArray rewritten;   // the bytes to parse when attribute values had to change; else empty
-};
+// Quick lexical passes over untrusted bytes before they are parsed. Each is
+// linear in the bytes. Comments, CDATA sections, processing instructions and
+// the document type declaration are passed over; only start tags are read.
 
-// Counts attributes per start tag and replaces undeclared HTML named entities
-// in attribute values (&eacute; -> &#233;). The parser resolves such entities
-// in text through its look-up callback, but inside attribute values it keeps
-// only the first byte of what the callback returns. Comments, CDATA sections,
-// processing instructions and declarations are passed over untouched.
-Prescan prescanXml(const QByteArray& bytes);
+// The most attributes (namespace declarations included) in one start tag.
+int mostAttributesInOneTag(const QByteArray& bytes);
+
+// The general entities the internal subset of the document type declaration
+// declares, by name; parameter entities are not included.
+QSet<QByteArray> declaredEntityNames(const QByteArray& bytes);
+
+// The bytes with every undeclared HTML named entity in an attribute value
+// replaced by its character reference (&eacute; -> &#233;), or an empty
+// array when nothing had to change. The parser resolves such entities in
+// text through its look-up callback, but inside attribute values it keeps
+// only the first byte of what the callback returns.
+QByteArray withHtmlEntitiesInAttributesAsCharacters(const QByteArray& bytes,
+                                                    const QSet<QByteArray>& declared);
 
 } // namespace platform

@@ -43,8 +43,6 @@ void collectMessage(void* ctx, const char* format, ...)
         messages->append(text);
 }
 
-void discardMessage(void*, const char*, ...) {}
-
 QString joined(const QStringList& messages, const char* fallback)
 {
     return messages.isEmpty() ? QString::fromLatin1(fallback) : messages.join(QLatin1Char(' '));
@@ -71,7 +69,7 @@ TransformOutcome transformWithStyleSheet(_xmlDoc* input, _xmlDoc* styleSheet)
             xsltFreeStylesheet(style);
         else
             xmlFreeDoc(sheetCopy);
-        xsltSetGenericErrorFunc(nullptr, discardMessage);
+        xsltSetGenericErrorFunc(nullptr, discardLibxmlMessage);
         outcome.error = QStringLiteral("The style sheet is not valid: ") + joined(messages, "unknown error");
         return outcome;
     }
@@ -83,7 +81,7 @@ TransformOutcome transformWithStyleSheet(_xmlDoc* input, _xmlDoc* styleSheet)
     const bool failed = !result || ctxt->state == XSLT_STATE_ERROR || ctxt->state == XSLT_STATE_STOPPED;
     xsltFreeTransformContext(ctxt);
     xsltFreeStylesheet(style);
-    xsltSetGenericErrorFunc(nullptr, discardMessage);
+    xsltSetGenericErrorFunc(nullptr, discardLibxmlMessage);
 
     if (failed) {
         xmlFreeDoc(result);

@@ -231,6 +231,19 @@ TEST_F(FetchAndCache, FetchOfLocationsThatAllLoadSucceeds)
     EXPECT_EQ(run.json().value("errors"), QJsonArray());
 }
 
+TEST_F(FetchAndCache, FetchToAPathItCannotWriteSaysSoAndFails)
+{
+    // A plain file where the folder should be: nothing can be written below it.
+    const QString blocker = testsupport::writeFile(dir.path(), "plain-file", "not a folder");
+    for (const QString option : {"--cache", "--ocs"}) {
+        SCOPED_TRACE(option.toStdString());
+        const QString target = blocker + "/rss_053006.xml";
+        const ToolRun run = runTool({"fetch", option, target, server.urlText("/rss20.xml")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains((target + ": cannot write the file\n").toUtf8())) << run.err.toStdString();
+    }
+}
+
 TEST_F(FetchAndCache, CacheOfAMissingFileReportsTheRecord)
 {
     const QString missing = dir.filePath("rss_010101.xml");

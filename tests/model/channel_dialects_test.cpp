@@ -146,4 +146,53 @@ TEST(ChannelDialects, EachFixtureLoadsWithItsFieldsItemsAndPaths)
     }
 }
 
+struct MergeCase {
+    const char* name;
+    QByteArray feed;
+    QStringList fields;  // title, link, description of the merged channel
+    QStringList itemTitles;
+};
+
+const QByteArray rdfRoot = "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#' "
+                           "xmlns='http://purl.org/rss/1.0/'>";
+
+// Several channel elements in one feed read into one channel: a later one
+// replaces only the fields it has, and every item finds the channel it was
+// written beside (or in).
+TEST(ChannelDialects, ChannelElementsMergeAndLooseItemsFindTheirChannel)
+{
+    const MergeCase cases[] = {
+        {"second channel without fields",
+         "<rss><channel><title>First</title><link>http://first/</link><description>One</description>"
+         "<item><title>a</title></item></channel><channel><item><title>b</title></item></channel></rss>",
+         {"First", "http://first/", "One"}, {"a", "b"}},
+        {"second channel with a blank title and its own link",
+         "<rss><channel><title>First</title><link>http://first/</link><description>One</description></channel>"
+         "<channel><title> </title><link>http://second/</link></channel></rss>",
+         {"First", "http://second/", "One"}, {}},
+        {"RSS items beside two channels",
+         "<rss><item><title>before</title></item><channel><title>First</title><item><title>in 1</title></item>"
+         "</channel><item><title>after 1</title></item><channel><title>Second</title></channel>"
+         "<item><title>after 2</title></item></rss>",
+         {"Second", "", ""}, {"before", "in 1", "after 1", "after 2"}},
+        {"RDF items before, beside and after two channels",
+         rdfRoot + "<item><title>before</title></item><channel rdf:about='x'><title>First</title>"
+                   "<description>One</description></channel><item><title>after 1</title></item>"
+                   "<channel rdf:about='y'><link>http://second/</link></channel>"
+                   "<item><title>after 2</title></item></rdf:RDF>",
+         {"First", "http://second/", "One"}, {"before", "after 1", "after 2"}},
+    };
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsNewsChannel channel;
+        ASSERT_TRUE(channel.LoadFromBytes(c.feed, "memory:feed", 3));
+        EXPECT_EQ(QStringList({channel.Title(), channel.Link(), channel.Description()}), c.fields);
+        QStringList titles;
+        for (const model::clsNewsItem& item : channel)
+            titles.append(item.Path() == QString("3/%1").arg(titles.size() + 1) ? item.Title() : "misnumbered");
+        EXPECT_EQ(titles, c.itemTitles);
+        EXPECT_EQ(channel.Location(), "memory:feed");
+    }
+}
+
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "model/clsNewsChannel.h"
 #include "platform/ErrorCodes.h"
-#include "platform/XmlDocument.h"
 #include "support/LoopbackServer.h"
 
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using model::clsNewsChannel;
@@ -28,18 +28,8 @@ void expectError(const std::optional<NewsError>& error, int number, const QStrin
 {
     ASSERT_TRUE(error) << "no error raised";
     EXPECT_EQ(error->number(), number);
-    EXPECT_EQ(error->description(), description);
+    EXPECT_EQ(error->description().toStdString(), description.toStdString());
     EXPECT_EQ(error->source(), "NewsChannel.Load");
-}
-
-// The load error carries the XML layer's own record of the failure.
-QString describedLoadFailure(const QString& location, int& number)
-{
-    platform::XmlDocument doc;
-    doc.load(location);
-    const platform::XmlParseError& e = doc.parseError();
-    number = e.errorCode;
-    return "Failed to load document" + crlf + e.url + crlf + crlf + e.reason + crlf + e.srcText;
 }
 
 TEST(ChannelLoadErrors, MalformedOrUnreachableDocumentsGiveTheLoadError)
@@ -48,18 +38,19 @@ TEST(ChannelLoadErrors, MalformedOrUnreachableDocumentsGiveTheLoadError)
     testsupport::Response missing;
     missing.status = 404;
     server.route("/gone.xml", missing);
-    const QString locations[] = {fixture("feeds/malformed.xml"), server.urlText("/gone.xml"),
-                                 fixture("feeds/no-such-file.xml")};
-    for (const QString& location : locations) {
-        SCOPED_TRACE(location.toStdString());
-        int number = 0;
-        const QString description = describedLoadFailure(location, number);
-        EXPECT_NE(number, 0);
-        expectError(loadError(location), number, description);
-    }
-    int malformedNumber = 0;
-    describedLoadFailure(fixture("feeds/malformed.xml"), malformedNumber);
-    EXPECT_GT(malformedNumber, 0);  // libxml2's own error number
+    const QString malformed = fixture("feeds/malformed.xml");
+    const QString absent = fixture("feeds/no-such-file.xml");
+
+    // libxml2's last word on the file: XML_ERR_TAG_NOT_FINISHED, past its last line.
+    expectError(loadError(malformed), 77,
+                "Failed to load document" + crlf + QUrl::fromLocalFile(malformed).toString() + crlf + crlf
+                    + "Premature end of data in tag rss line 2 (line 11, column 1)" + crlf);
+    expectError(loadError(server.urlText("/gone.xml")), platform::errc::HttpStatus,
+                "Failed to load document" + crlf + server.urlText("/gone.xml") + crlf + crlf
+                    + "HTTP status 404 Not Found" + crlf);
+    expectError(loadError(absent), platform::errc::FileError,
+                "Failed to load document" + crlf + QUrl::fromLocalFile(absent).toString() + crlf + crlf
+                    + "Cannot read the file " + absent + ": No such file or directory" + crlf);
 }
 
 TEST(ChannelLoadErrors, RefusedLocationsGiveTheEmptyDocumentError)
@@ -114,6 +105,36 @@ TEST(ChannelLoadErrors, ANormalisedDocumentWithoutChannelsIsFalseWithoutAnError)
     bool loaded = true;
     EXPECT_FALSE(errorFrom([&] { loaded = channel.Load(location, 1); }));
     EXPECT_FALSE(loaded);
+}
+
+// The parser's messages break lines with a bare line feed and may quote a
+// NUL from the document; what the model records uses CR LF only.
+TEST(ChannelLoadErrors, DescriptionsBreakLinesWithCrLfAndHoldNoNul)
+{
+    const QByteArray feeds[] = {
+        QByteArray("<?xml version='1.0' encoding='UTF-8'?>\n<rss><title>Caf\xe9</title></rss>"),
+        QByteArray("<rss><title>a\0b</title></rss>", 30),
+    };
+    for (const QByteArray& feed : feeds) {
+        const auto error = errorFrom([&] {
+            clsNewsChannel channel;
+            channel.LoadFromBytes(feed, "memory:feed", 1);
+        });
+        ASSERT_TRUE(error);
+        const QString description = error->description();
+        SCOPED_TRACE(description.toStdString());
+        EXPECT_TRUE(description.startsWith("Failed to load document\r\nmemory:feed\r\n\r\n"));
+        EXPECT_FALSE(description.contains(QChar(0)));
+        QString unbroken = description;
+        unbroken.remove(crlf);
+        EXPECT_FALSE(unbroken.contains('\n') || unbroken.contains('\r'));
+    }
+    const auto encoding = errorFrom([&] {
+        clsNewsChannel channel;
+        channel.LoadFromBytes(feeds[0], "memory:feed", 1);
+    });
+    EXPECT_TRUE(encoding->description().contains("indicate encoding !\r\nBytes: 0xE9"))
+        << encoding->description().toStdString();
 }
 
 } // namespace

@@ -49,4 +49,23 @@ TEST(KeyedCollection, KeepsInsertionOrderThroughRemovals)
     EXPECT_EQ(owned.count(), 2);
 }
 
+TEST(KeyedCollection, FindsByFoldedKeyAfterRemovalsShiftTheRest)
+{
+    KeyedCollection<QString> places;
+    for (const QString key : {"Zürich", "STRASSE", "Ærø", "Œuvre"})
+        places.add(key, key);
+    EXPECT_FALSE(places.add("ZÜRICH", "again"));
+    EXPECT_FALSE(places.add("æRØ", "again"));
+    EXPECT_TRUE(places.remove("zürich"));
+    places.removeIf([](const auto& entry) { return entry.key == "Ærø"; });
+
+    EXPECT_EQ(valuesOf(places), QStringList({"STRASSE", "Œuvre"}));
+    ASSERT_NE(places.find("œUVRE"), nullptr);
+    EXPECT_EQ(*places.find("œUVRE"), "Œuvre");
+    EXPECT_EQ(*places.find("strasse"), "STRASSE");
+    EXPECT_EQ(places.find("Ærø"), nullptr);
+    EXPECT_TRUE(places.add("ærø", "back"));  // a removed key may come back
+    EXPECT_EQ(places.keyAt(2), "ærø");
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/XmlDocument.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include "platform/HttpFetch.h"
 #include <gtest/gtest.h>
 
 using model::clsNews;
@@ -31,6 +33,29 @@ QStringList snapshots(const clsNews& news)
     for (const auto& channel : news.Channels())
         all.append(snapshot(*channel));
     return all;
+}
+
+// Adds a channel built by hand, with items of title|URL|description.
+clsNewsChannel& addChannel(clsNews& news, const QString& location, const QStringList& fields,
+                           const QStringList& items = {})
+{
+    auto channel = std::make_unique<clsNewsChannel>();
+    channel->setLocation(location);
+    channel->setChangeDate(fields.value(0));
+    channel->setTitle(fields.value(1));
+    channel->setLink(fields.value(2));
+    channel->setDescription(fields.value(3));
+    for (const QString& item : items) {
+        const QStringList parts = item.split('|');
+        model::clsNewsItem newsItem;
+        newsItem.setTitle(parts.value(0));
+        newsItem.setURL(parts.value(1));
+        newsItem.setDescription(parts.value(2));
+        channel->Items().push_back(newsItem);
+    }
+    clsNewsChannel& added = *channel;
+    news.Channels().add(location, std::move(channel));
+    return added;
 }
 
 class NewsCache : public ::testing::Test {
@@ -67,6 +92,65 @@ TEST_F(NewsCache, SavedNewsReadsBackTheSameInOrder)
     for (const XmlNode& item : saved.selectNodes(u"rdf:RDF/channel"))
         for (const XmlNode& element : item.selectNodes(u"item"))
             EXPECT_EQ(element.selectNodes(u"link").size(), 2);
+}
+
+// The first format byte for byte: element names, order, namespaces (RDF
+// syntax for rdf:, RSS 0.90 as the default of every channel and item) and
+// escaping.
+TEST_F(NewsCache, TheFirstFormatIsWrittenExactlyAsTheFixture)
+{
+    addChannel(news, "http://tinsmith.example.com/feed.xml",
+               {"Sun, 12 Mar 2006 16:00:00 GMT", "Tinsmith's Almanac", "http://tinsmith.example.com/",
+                "Solder, rivets & roofing."},
+               {"Copper gutters back in fashion|http://tinsmith.example.com/gutters|<b>Green</b> is the new brown.",
+                "||"});
+    addChannel(news, "C:\\Feeds\\quiet.xml", {"12/03/2006 16:05:09", "Quiet Meadow Parish", "", ""});
+    news.Save(path("rss_053006.xml"), 1);
+    EXPECT_EQ(modeltest::readFile(path("rss_053006.xml")), modeltest::readFile(fixture("cache/first_format.xml")));
+}
+
+// Characters XML 1.0 cannot hold would make the day file unreadable, and
+// every channel of the day with it.
+TEST_F(NewsCache, CharactersXmlCannotHoldAreLeftOutOfTheDayFile)
+{
+    const QString bell = QString("Bell") + QChar(7) + "Tower";
+    addChannel(news, "http://bells.example.net/feed" + QString(QChar(1)),
+               {"d", bell, "http://bells.example.net/" + QString(QChar(0x1b)), QString("x") + QChar(0xFFFF)},
+               {bell + "|http://bells.example.net/1|" + QString(QChar(0)) + "text"});
+    news.Save(path("rss.xml"), 1);
+
+    clsNews reread;
+    ASSERT_TRUE(reread.LoadFromCache(path("rss.xml"))) << reread.LastErrDescription().toStdString();
+    EXPECT_EQ(snapshots(reread), QStringList({"1/ | http://bells.example.net/feed | BellTower | "
+                                              "http://bells.example.net/ | x | d\n"
+                                              "  1/1 | BellTower | http://bells.example.net/1 | text"}));
+}
+
+TEST_F(NewsCache, ALocationWithControlCharactersFailsItsLoadWithAReason)
+{
+    const QString location = fixture("feeds/rss20.xml") + QChar(0x1f);
+    EXPECT_FALSE(news.LoadChannel(location, 1));
+    EXPECT_EQ(news.ChannelCount(), 0);
+    EXPECT_EQ(news.LastErrNumber(), -1);
+    EXPECT_EQ(news.LastErrDescription(),
+              "The location holds control characters or other characters an XML file cannot keep.\r\n" + location);
+    EXPECT_EQ(news.LastErrSource(), "NewsChannel.Load");
+}
+
+// A day file is the program's own: it is read whole, however large, not held
+// to the cap on downloads.
+TEST_F(NewsCache, ADayFileLargerThanAnyDownloadReadsBack)
+{
+    const QString longText(6 * 1024 * 1024, 'w');
+    for (const char* name : {"http://a/", "http://b/", "http://c/"})
+        addChannel(news, name, {"d", name, "", longText});
+    news.Save(path("rss.xml"), 1);
+    ASSERT_GT(QFileInfo(path("rss.xml")).size(), platform::FetchLimits().maxBytes);
+
+    clsNews reread;
+    ASSERT_TRUE(reread.LoadFromCache(path("rss.xml"))) << reread.LastErrDescription().toStdString();
+    ASSERT_EQ(reread.ChannelCount(), 3);
+    EXPECT_EQ(reread.Channels().at(2)->Description().size(), longText.size());
 }
 
 TEST_F(NewsCache, AnEmptyCollectionSavesOnlyTheRoot)
@@ -199,12 +283,18 @@ TEST_F(NewsCache, AFailedSaveLeavesTheOldFileAsItWas)
     // the longest name a file may have, that cannot be created, even by root.
     const QString longName = QString(250, 'n') + ".xml";
     const QString old = modeltest::writeFile(dir.path(), longName, "old contents");
-    news.Save(old, 1);
+    EXPECT_FALSE(news.TrySave(old, 1));
     EXPECT_EQ(modeltest::readFile(old), "old contents");
 
-    const QString blocked = modeltest::writeFile(dir.path(), "plain-file", "not a folder");
-    news.Save(blocked + "/rss.xml", 1);  // a folder that cannot be made
-    EXPECT_EQ(modeltest::readFile(blocked), "not a folder");
+    // An export whose style sheet fails leaves the old export as it was.
+    const QString oldExport = modeltest::writeFile(dir.path(), "ocs.xml", "old export");
+    modeltest::ProgramFolderWithSheets folder({});
+    modeltest::writeFile(folder.xslFolder(), "rsstoocs.xsl",
+                         "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+                         "<xsl:template match='/'><xsl:message terminate='yes'>no</xsl:message>"
+                         "</xsl:template></xsl:stylesheet>");
+    news.Save(oldExport, 2);
+    EXPECT_EQ(modeltest::readFile(oldExport), "old export");
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 using model::clsNews;
@@ -80,16 +82,20 @@ protected:
 struct LoadAllCase {
     const char* name;
     QStringList feeds;
+    std::vector<std::pair<QString, int>> channels;  // title and index afterwards
+    std::vector<int> errorSeen;                     // per Progress event: a failure recorded (1) or not (0)
+    bool result;
+    bool recordedAfter;                             // the last location failed, so its failure stays
 };
 
 TEST_F(NewsLoading, LoadAllChannelsNumbersWithoutGapsAndReportsEachLocation)
 {
     const LoadAllCase cases[] = {
-        {"all load", {"ok-a", "ok-b", "ok-c"}},
-        {"middle fails", {"ok-a", "bad-b", "ok-c"}},
-        {"last fails", {"ok-a", "ok-b", "bad-c"}},
-        {"first fails", {"bad-a", "ok-b"}},
-        {"empty list", {}},
+        {"all load", {"ok-a", "ok-b", "ok-c"}, {{"ok-a", 1}, {"ok-b", 2}, {"ok-c", 3}}, {0, 0, 0}, true, false},
+        {"middle fails", {"ok-a", "bad-b", "ok-c"}, {{"ok-a", 1}, {"ok-c", 2}}, {0, 0, 1}, false, false},
+        {"last fails", {"ok-a", "ok-b", "bad-c"}, {{"ok-a", 1}, {"ok-b", 2}}, {0, 0, 0}, false, true},
+        {"first fails", {"bad-a", "ok-b"}, {{"ok-b", 1}}, {0, 1}, false, false},
+        {"empty list", {}, {}, {}, true, false},
     };
     for (const LoadAllCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,25 +103,18 @@ TEST_F(NewsLoading, LoadAllChannelsNumbersWithoutGapsAndReportsEachLocation)
         setLocations(c.feeds);
         events.clear();
 
-        const bool result = news.LoadAllChannels();
+        EXPECT_EQ(news.LoadAllChannels(), c.result);
 
-        std::vector<ProgressEvent> expectedEvents;
-        std::vector<std::pair<QString, int>> expectedChannels;
-        bool previousFailed = false;
-        for (int i = 0; i < c.feeds.size(); ++i) {
-            const QString& feed = c.feeds[i];
-            expectedEvents.push_back({i + 1, int(c.feeds.size()), location(feed), previousFailed ? 1 : 0, true});
-            previousFailed = feed.startsWith("bad");
-            if (!previousFailed)
-                expectedChannels.emplace_back(feed, int(expectedChannels.size()) + 1);
+        ASSERT_EQ(events.size(), c.errorSeen.size());
+        for (int i = 0; i < int(events.size()); ++i) {
+            EXPECT_EQ(events[i].position, i + 1);
+            EXPECT_EQ(events[i].count, c.feeds.size());
+            EXPECT_EQ(events[i].location, location(c.feeds[i]));
+            EXPECT_EQ(events[i].lastErrNumber != 0, c.errorSeen[i] == 1) << "event " << i + 1;
+            EXPECT_TRUE(events[i].busy);
         }
-        // The handler only needs to see whether an error is recorded.
-        for (ProgressEvent& event : events)
-            event.lastErrNumber = event.lastErrNumber != 0 ? 1 : 0;
-        EXPECT_EQ(events, expectedEvents);
-        EXPECT_EQ(channelTitles(), expectedChannels);
-        EXPECT_EQ(result, int(expectedChannels.size()) == c.feeds.size());
-        EXPECT_EQ(news.LastErrNumber() != 0, previousFailed);
+        EXPECT_EQ(channelTitles(), c.channels);
+        EXPECT_EQ(news.LastErrNumber() != 0, c.recordedAfter);
         EXPECT_EQ(locations->count(), c.feeds.size());  // failed locations stay listed
         EXPECT_FALSE(news.Busy());
     }
@@ -259,6 +258,7 @@ TEST_F(NewsLoading, ALoadStartedWhileBusyIsRefusedWithoutTouchingTheCollection)
     struct Nested {
         bool allChannels = true, newChannels = true, channel = true, fromCache = true;
         int channelCount = -1, lastErr = 0;
+        QStringList cacheRecord;
         bool ran = false;
     } nested;
     onProgress = [&](int position) {
@@ -269,9 +269,10 @@ TEST_F(NewsLoading, ALoadStartedWhileBusyIsRefusedWithoutTouchingTheCollection)
         nested.allChannels = news.LoadAllChannels();
         nested.newChannels = news.LoadNewChannels();
         nested.channel = news.LoadChannel(location("ok-9"), 9);
+        nested.lastErr = news.LastErrNumber();
         nested.fromCache = news.LoadFromCache(cache);
         nested.channelCount = news.ChannelCount();
-        nested.lastErr = news.LastErrNumber();
+        nested.cacheRecord = {news.LastErrDescription(), news.LastErrSource()};
     };
 
     EXPECT_FALSE(news.LoadAllChannels());
@@ -282,6 +283,10 @@ TEST_F(NewsLoading, ALoadStartedWhileBusyIsRefusedWithoutTouchingTheCollection)
     EXPECT_FALSE(nested.fromCache);
     EXPECT_EQ(nested.channelCount, 1);
     EXPECT_NE(nested.lastErr, 0);  // the failure of location 2 is still recorded
+    // The refused read of the cache says why.
+    EXPECT_EQ(nested.cacheRecord, QStringList({"Cannot load news from cache\r\n" + cache
+                                                   + "\r\nA download is in progress; try again when it has ended.",
+                                               "News.LoadFromCache"}));
     EXPECT_EQ(events.size(), 3u);
     for (const ProgressEvent& event : events)
         EXPECT_TRUE(event.busy);
@@ -327,6 +332,38 @@ TEST_F(NewsLoading, LoadChannelRecordsFailuresAndClearsTheRecordOnSuccess)
     EXPECT_NE(news.LastErrNumber(), 0);
     EXPECT_EQ(news.ChannelCount(), 1);
     EXPECT_EQ(news.Channels().find(location("ok-1"))->get(), first);
+}
+
+// Whatever escapes from below (out of memory, a foreign exception) ends the
+// loading operation with a recorded failure instead of leaving it.
+TEST_F(NewsLoading, FailuresThatAreNotTheModelsOwnAreCaughtAndRecorded)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, "Out of memory"},
+        {"a standard exception", [] { throw std::runtime_error("disk on fire"); }, "disk on fire"},
+        {"anything else", [] { throw 42; }, "An unknown failure"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setLocations({"ok-a", "ok-b"});
+        onProgress = [&](int position) {
+            if (position == 2)
+                c.fail();
+        };
+        bool result = true;
+        EXPECT_NO_THROW(result = news.LoadAllChannels());
+        EXPECT_FALSE(result);
+        EXPECT_EQ(news.LastErrNumber(), -1);
+        EXPECT_EQ(news.LastErrDescription(), "The news could not be loaded.\r\n" + c.reason);
+        EXPECT_EQ(news.LastErrSource(), "News.LoadAllChannels");
+        EXPECT_FALSE(news.Busy());
+        EXPECT_EQ(news.ChannelCount(), 1);
+    }
 }
 
 } // namespace

@@ -151,6 +151,34 @@ TEST(HostileInput, UndeclaredHtmlEntitiesParseOfflineWithTheirCharacters)
     EXPECT_GT(unknown.parseError().errorCode, 0);
 }
 
+// Whether an entity in an attribute is the document's own or an HTML one is
+// decided by the declarations the document really makes.
+TEST(HostileInput, DeclaredEntitiesInAttributesAreTheDocumentsOwn)
+{
+    struct Case {
+        const char* name;
+        QByteArray doctype;
+        QString note;
+    };
+    const Case cases[] = {
+        {"undeclared", "", QString::fromUtf8("\u00e9")},
+        {"declared with two blanks", "<!DOCTYPE rss [<!ENTITY  eacute  \"E\">]>", "E"},
+        {"declared on a line of its own", "<!DOCTYPE rss [\n<!ENTITY\teacute\n\"E\">\n]>", "E"},
+        {"only mentioned in a comment", "<!DOCTYPE rss [<!-- <!ENTITY eacute \"E\"> -->]>",
+         QString::fromUtf8("\u00e9")},
+        {"only mentioned in another entity's text", "<!DOCTYPE rss [<!ENTITY x \"<!ENTITY eacute\">]>",
+         QString::fromUtf8("\u00e9")},
+        {"a parameter entity of that name", "<!DOCTYPE rss [<!ENTITY % eacute \"E\">]>",
+         QString::fromUtf8("\u00e9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XmlDocument doc;
+        ASSERT_TRUE(doc.loadXml(c.doctype + "<rss note=\"&eacute;&eacute;\"/>")) << doc.parseError().reason.toStdString();
+        EXPECT_EQ(doc.documentElement().attributeNode(u"note").text(), c.note + c.note);
+    }
+}
+
 TEST(HostileInput, StyleSheetsCannotReadOrWriteFiles)
 {
     QTemporaryDir dir;

@@ -1,3 +1,4 @@
+#include "platform/DocumentFetch.h"
 #include "platform/ErrorCodes.h"
 #include "platform/XmlDocument.h"
 #include "support/LoopbackServer.h"
@@ -6,6 +7,7 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+using platform::DocumentFetch;
 using platform::FetchLimits;
 using platform::XmlDocument;
 using testsupport::LoopbackServer;
@@ -16,12 +18,11 @@ namespace {
 
 const QByteArray kFeed = "<rss><channel><title>Over the wire</title></channel></rss>";
 
-// Loads asynchronously and waits in the event loop, as the news model does.
-void loadAndWait(XmlDocument& doc, const QString& location)
+// Fetches and waits in the event loop, as the news model does.
+void fetchAndWait(DocumentFetch& fetch, const QString& location)
 {
-    doc.setAsync(true);
-    ASSERT_TRUE(doc.load(location));
-    while (doc.readyState() != XmlDocument::Completed)
+    ASSERT_TRUE(fetch.start(location));
+    while (!fetch.isComplete())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -45,36 +46,31 @@ TEST(HttpLoad, FetchesParsesAndDecodesCompressedBodies)
     server.redirect("/moved", "/plain");
 
     for (const char* path : {"/plain", "/gzip", "/moved"}) {
+        DocumentFetch fetch;
+        fetchAndWait(fetch, server.urlText(path));
+        EXPECT_EQ(fetch.error().errorCode, 0) << path << fetch.error().reason.toStdString();
         XmlDocument doc;
-        loadAndWait(doc, server.urlText(path));
-        EXPECT_EQ(doc.parseError().errorCode, 0) << path << doc.parseError().reason.toStdString();
+        EXPECT_TRUE(doc.loadXml(fetch.bytes(), fetch.url()));
         EXPECT_EQ(doc.selectSingleNode(u"rss/channel/title").text(), "Over the wire") << path;
     }
+    DocumentFetch moved;
+    fetchAndWait(moved, server.urlText("/moved"));
+    EXPECT_EQ(moved.url(), server.urlText("/plain")) << "the address the bytes came from";
 }
 
-TEST(HttpLoad, AsyncLoadReturnsBeforeTheAnswerArrives)
+TEST(HttpLoad, AFetchReturnsBeforeTheAnswerArrives)
 {
     LoopbackServer server;
     Response slow;
     slow.body = kFeed;
     slow.delayMs = 200;
     server.route("/slow", slow);
-    XmlDocument doc;
-    doc.setAsync(true);
-    ASSERT_TRUE(doc.load(server.urlText("/slow")));
-    EXPECT_EQ(doc.readyState(), XmlDocument::Loading);
-    loadAndWait(doc, server.urlText("/slow"));
-    EXPECT_EQ(doc.documentElement().nodeName(), "rss");
-}
-
-TEST(HttpLoad, SyncLoadWaitsForTheDocument)
-{
-    LoopbackServer server;
-    server.serve("/feed", kFeed);
-    XmlDocument doc;
-    ASSERT_TRUE(doc.load(server.urlText("/feed")));
-    EXPECT_EQ(doc.readyState(), XmlDocument::Completed);
-    EXPECT_EQ(doc.documentElement().nodeName(), "rss");
+    DocumentFetch fetch;
+    ASSERT_TRUE(fetch.start(server.urlText("/slow")));
+    EXPECT_FALSE(fetch.isComplete());
+    while (!fetch.isComplete())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(fetch.bytes(), kFeed);
 }
 
 struct TransferFailure {
@@ -91,16 +87,15 @@ TEST_P(HttpFailures, EndWithANamedTransferError)
     const TransferFailure& failure = GetParam();
     LoopbackServer server;
     server.route("/feed", failure.response);
-    XmlDocument doc;
-    doc.setFetchLimits(quickLimits());
+    DocumentFetch fetch(quickLimits());
     QElapsedTimer clock;
     clock.start();
-    loadAndWait(doc, server.urlText("/feed"));
+    fetchAndWait(fetch, server.urlText("/feed"));
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_EQ(doc.parseError().errorCode, failure.expectedCode) << doc.parseError().reason.toStdString();
-    EXPECT_TRUE(doc.parseError().reason.contains(QString::fromUtf8(failure.reasonContains)))
-        << doc.parseError().reason.toStdString();
-    EXPECT_TRUE(doc.documentElement().isNull());
+    EXPECT_EQ(fetch.error().errorCode, failure.expectedCode) << fetch.error().reason.toStdString();
+    EXPECT_TRUE(fetch.error().reason.contains(QString::fromUtf8(failure.reasonContains)))
+        << fetch.error().reason.toStdString();
+    EXPECT_TRUE(fetch.bytes().isEmpty());
 }
 
 Response withStatus(int status)
@@ -160,16 +155,16 @@ TEST(HttpLoad, RedirectLoopsAndRedirectsToFilesFail)
     server.redirect("/b", "/a");
     server.redirect("/to-file", "file:///etc/passwd");
 
-    XmlDocument loop;
-    loadAndWait(loop, server.urlText("/a"));
-    EXPECT_EQ(loop.parseError().errorCode, errc::TooManyRedirects) << loop.parseError().reason.toStdString();
+    DocumentFetch loop;
+    fetchAndWait(loop, server.urlText("/a"));
+    EXPECT_EQ(loop.error().errorCode, errc::TooManyRedirects) << loop.error().reason.toStdString();
     EXPECT_EQ(server.requestCount(), 11) << "the first request and ten redirects";
 
-    XmlDocument toFile;
-    loadAndWait(toFile, server.urlText("/to-file"));
-    EXPECT_EQ(toFile.parseError().errorCode, errc::RedirectRefused);
-    EXPECT_TRUE(toFile.parseError().reason.contains("file:///etc/passwd"));
-    EXPECT_TRUE(toFile.documentElement().isNull());
+    DocumentFetch toFile;
+    fetchAndWait(toFile, server.urlText("/to-file"));
+    EXPECT_EQ(toFile.error().errorCode, errc::RedirectRefused);
+    EXPECT_TRUE(toFile.error().reason.contains("file:///etc/passwd"));
+    EXPECT_TRUE(toFile.bytes().isEmpty());
 }
 
 TEST(HttpLoad, ARefusedConnectionIsANetworkError)
@@ -179,23 +174,22 @@ TEST(HttpLoad, ARefusedConnectionIsANetworkError)
         LoopbackServer server;
         closedPort = server.port();
     }
-    XmlDocument doc;
-    loadAndWait(doc, QStringLiteral("http://127.0.0.1:%1/feed").arg(closedPort));
-    EXPECT_EQ(doc.parseError().errorCode, errc::NetworkError);
-    EXPECT_FALSE(doc.parseError().reason.isEmpty());
+    DocumentFetch fetch;
+    fetchAndWait(fetch, QStringLiteral("http://127.0.0.1:%1/feed").arg(closedPort));
+    EXPECT_EQ(fetch.error().errorCode, errc::NetworkError);
+    EXPECT_FALSE(fetch.error().reason.isEmpty());
 }
 
-TEST(HttpLoad, AbortCompletesAtOnceWithoutDocumentOrError)
+TEST(HttpLoad, AbortCompletesAtOnceWithoutBytes)
 {
     LoopbackServer server;
     server.route("/hang", hanging());
-    XmlDocument doc;
-    doc.setAsync(true);
-    ASSERT_TRUE(doc.load(server.urlText("/hang")));
-    doc.abort();
-    EXPECT_EQ(doc.readyState(), XmlDocument::Completed);
-    EXPECT_EQ(doc.parseError().errorCode, 0);
-    EXPECT_TRUE(doc.documentElement().isNull());
+    DocumentFetch fetch;
+    ASSERT_TRUE(fetch.start(server.urlText("/hang")));
+    fetch.abort();
+    EXPECT_TRUE(fetch.isComplete());
+    EXPECT_EQ(fetch.error().errorCode, errc::Cancelled);
+    EXPECT_TRUE(fetch.bytes().isEmpty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/DocumentFetch.h"
 #include "platform/ErrorCodes.h"
 #include "platform/XmlDocument.h"
 #include "support/TestFiles.h"
@@ -97,36 +98,60 @@ TEST(XmlLoading, RefusesEmptyLocationsAndUnsupportedSchemes)
 {
     for (const char* location : {"", "   ", "ftp://example.org/feed.xml", "javascript:alert(1)",
                                  "mailto:someone@example.org", "C:\\feeds\\a.xml"}) {
-        XmlDocument doc;
-        EXPECT_FALSE(doc.load(QString::fromUtf8(location))) << location;
-        EXPECT_EQ(doc.parseError().errorCode, 0) << location;
-        EXPECT_TRUE(doc.documentElement().isNull());
+        platform::DocumentFetch fetch;
+        EXPECT_FALSE(fetch.start(QString::fromUtf8(location))) << location;
+        EXPECT_EQ(fetch.error().errorCode, 0) << location;
+        EXPECT_TRUE(fetch.bytes().isEmpty());
     }
 }
 
-TEST(XmlLoading, ReadsLocalPathsAndFileAddresses)
+TEST(XmlLoading, FetchesLocalPathsAndFileAddressesAtOnce)
 {
     QTemporaryDir dir;
-    const QString path =
-        testsupport::writeFile(dir.path(), "feed.xml", "<rss><channel><title>Local</title></channel></rss>");
+    const QByteArray feed = "<rss><channel><title>Local</title></channel></rss>";
+    const QString path = testsupport::writeFile(dir.path(), "feed.xml", feed);
 
     for (const QString& location : {path, QUrl::fromLocalFile(path).toString()}) {
-        XmlDocument doc;
-        doc.setAsync(true);
-        ASSERT_TRUE(doc.load(location)) << location.toStdString();
-        EXPECT_EQ(doc.readyState(), XmlDocument::Completed);
-        EXPECT_EQ(doc.parseError().errorCode, 0);
-        EXPECT_EQ(doc.selectSingleNode(u"rss/channel/title").text(), "Local");
+        platform::DocumentFetch fetch;
+        ASSERT_TRUE(fetch.start(location)) << location.toStdString();
+        EXPECT_TRUE(fetch.isComplete());
+        EXPECT_EQ(fetch.error().errorCode, 0);
+        EXPECT_EQ(fetch.bytes(), feed);
+        EXPECT_EQ(fetch.url(), QUrl::fromLocalFile(path).toString());
     }
 }
 
 TEST(XmlLoading, AMissingFileCompletesWithAFileError)
 {
+    platform::DocumentFetch fetch;
+    ASSERT_TRUE(fetch.start("/nonexistent/feed.xml"));
+    EXPECT_TRUE(fetch.isComplete());
+    EXPECT_EQ(fetch.error().errorCode, platform::errc::FileError);
+    EXPECT_TRUE(fetch.error().reason.contains("/nonexistent/feed.xml"));
+
     XmlDocument doc;
-    ASSERT_TRUE(doc.load("/nonexistent/feed.xml"));
-    EXPECT_EQ(doc.readyState(), XmlDocument::Completed);
+    EXPECT_FALSE(doc.loadFile("/nonexistent/own.xml"));
     EXPECT_EQ(doc.parseError().errorCode, platform::errc::FileError);
-    EXPECT_TRUE(doc.parseError().reason.contains("/nonexistent/feed.xml"));
+}
+
+// The transfer cap is the transfer's: a feed file over it is refused, while
+// the program's own files of the same size read whole.
+TEST(XmlLoading, OnlyFetchedFilesAreHeldToTheTransferCap)
+{
+    QTemporaryDir dir;
+    platform::FetchLimits limits;
+    limits.maxBytes = 1024;
+    const QByteArray big = "<day>" + QByteArray(4096, 'x') + "</day>";
+    const QString path = testsupport::writeFile(dir.path(), "big.xml", big);
+
+    platform::DocumentFetch fetch(limits);
+    ASSERT_TRUE(fetch.start(path));
+    EXPECT_EQ(fetch.error().errorCode, platform::errc::TooLarge);
+    EXPECT_TRUE(fetch.bytes().isEmpty());
+
+    XmlDocument own;
+    EXPECT_TRUE(own.loadFile(path)) << own.parseError().reason.toStdString();
+    EXPECT_EQ(own.documentElement().text().size(), 4096);
 }
 
 TEST(XmlLoading, MalformedXmlGivesLibxmlErrorWithReasonAndSourceLine)
@@ -141,7 +166,7 @@ TEST(XmlLoading, MalformedXmlGivesLibxmlErrorWithReasonAndSourceLine)
     EXPECT_TRUE(doc.documentElement().isNull());
 }
 
-TEST(XmlSaving, ReplacesTheFileAndLeavesItWholeWhenTheFolderIsMissing)
+TEST(XmlSaving, ReplacesTheFileAndLeavesItWholeWhenASaveFails)
 {
     QTemporaryDir dir;
     auto doc = parsed("<a>1</a>");
@@ -152,7 +177,15 @@ TEST(XmlSaving, ReplacesTheFileAndLeavesItWholeWhenTheFolderIsMissing)
     XmlDocument read;
     ASSERT_TRUE(read.loadFile(path));
     EXPECT_EQ(read.documentElement().text(), "2");
+
+    // The atomic save writes beside the target under a longer name first; at
+    // the longest name a file may have, that cannot be created, even by root.
+    const QString longPath = testsupport::writeFile(dir.path(), QString(250, 'n') + ".xml", "old bytes");
+    EXPECT_FALSE(doc->save(longPath));
+    EXPECT_EQ(testsupport::readFile(longPath), "old bytes");
+
     EXPECT_FALSE(doc->save(dir.filePath("missing/out.xml")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing")));
 }
 
 TEST(XmlTransform, AppliesAStyleSheet)
