@@ -365,7 +365,10 @@ void frmMain::DownloadNews()
 void frmMain::DownloadNewChannels()
 {
     runDownload([this] {
-        if (!moNews_->LoadNewChannels())
+        // The record holds the last location's failure only: a failure
+        // before it was already reported at the next Progress, and an empty
+        // box would tell the user nothing.
+        if (!moNews_->LoadNewChannels() && !moNews_->LastErrDescription().isEmpty())
             services_.desktop.messages->exclamation(this, windowTitle(), moNews_->LastErrDescription());
     });
 }

@@ -100,6 +100,8 @@ void deliverDeferredDeletes()
 QStringList treeTexts(frmMain& reader)
 {
     QStringList texts;
+    if (!reader.newsTree())
+        return texts;
     QTreeWidget* view = reader.newsTree()->tvwMenu();
     for (int c = 0; c < view->topLevelItemCount(); ++c) {
         QTreeWidgetItem* channel = view->topLevelItem(c);
