@@ -79,16 +79,25 @@ Contents read(const QString& path)
     return {std::move(*sections), false};
 }
 
+QByteArray compactJson(const QJsonArray& array)
+{
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+// The document with one pair to a line, so that people can read and edit
+// it; every text is encoded by QJsonDocument.
 QByteArray serialise(const Sections& sections)
 {
-    QJsonObject root;
-    for (const Section& section : sections) {
-        QJsonArray pairs;
-        for (const SettingPair& pair : section.pairs)
-            pairs.append(QJsonArray{pair.first, pair.second});
-        root.insert(section.name, pairs);
+    QByteArray out = "{";
+    for (qsizetype s = 0; s < sections.size(); ++s) {
+        const QByteArray name = compactJson(QJsonArray{sections[s].name});
+        out += (s ? ",\n  " : "\n  ") + name.mid(1, name.size() - 2) + ": [";
+        const SettingPairs& pairs = sections[s].pairs;
+        for (qsizetype p = 0; p < pairs.size(); ++p)
+            out += (p ? ",\n    " : "\n    ") + compactJson(QJsonArray{pairs[p].first, pairs[p].second});
+        out += pairs.isEmpty() ? "]" : "\n  ]";
     }
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return out + (sections.isEmpty() ? "}\n" : "\n}\n");
 }
 
 // Keeps a file that is not a store document beside itself before it is replaced.

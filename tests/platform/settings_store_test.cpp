@@ -54,6 +54,14 @@ TEST_F(SettingsStoreTest, SectionKeepsWrittenOrderBeyondNine)
     EXPECT_EQ(store().GetAllSettings("Locations"), locations);
 }
 
+TEST_F(SettingsStoreTest, AnyTextRoundTrips)
+{
+    const QString awkward = QStringLiteral("C:\\Feeds\\\"quoted\"\r\n\tcafé \u2603 ]}, [");
+    store().SaveSetting(awkward, awkward, awkward);
+    EXPECT_EQ(store().GetAllSettings(awkward), (SettingPairs{{awkward, awkward}}));
+    EXPECT_FALSE(QJsonDocument::fromJson(readFile(path())).isNull());
+}
+
 TEST_F(SettingsStoreTest, SectionsAndKeysIgnoreLetterCase)
 {
     SettingsStore settings = store();
