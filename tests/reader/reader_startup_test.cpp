@@ -77,9 +77,8 @@ TEST(ReaderStartup, FirstCaptionWithoutAHomeAddressAndToolsOpensTheAboutPage)
     ASSERT_EQ(f.browser.opened.size(), 1);
     EXPECT_EQ(f.browser.opened.first(), QUrl::fromLocalFile(f.programFolder() + "/templates/about.htm"));
 
-    f.homeUrl = "http://headliner.example.org/";
     ReaderFixture g;
-    g.homeUrl = f.homeUrl;
+    g.homeUrl = "http://headliner.example.org/";
     g.create().ButtonClick("ftools");
     ASSERT_EQ(g.browser.opened.size(), 1);
     EXPECT_EQ(g.browser.opened.first(), QUrl("http://headliner.example.org/"));
@@ -114,6 +113,39 @@ TEST(ReaderStartup, ToolbarButtonsInOrderWithTheirTextsAndTheSaveMenu)
     EXPECT_EQ(entries, (QStringList{"OCS=Open Syndication", "RSS=RSS 1.0"}));
     EXPECT_TRUE(reader.toolbarButton("download")->isEnabled());
     EXPECT_FALSE(reader.stopButton()->isEnabled());
+}
+
+TEST(ReaderStartup, LayoutFillsTheSpaceBetweenToolbarAndStatusBarWithTheBrowser)
+{
+    ReaderFixture f;
+    frmMain& reader = f.create();
+    reader.show();
+    auto* ie = new QWidget(&reader);
+    ie->setObjectName("ie");
+    reader.resize(700, 500);
+    reader.RunLayout();
+    EXPECT_EQ(reader.tbrMenu()->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(reader.stbStatus()->geometry().bottom(), 499);
+    EXPECT_EQ(ie->geometry(), QRect(0, reader.tbrMenu()->height(), 700,
+                                    500 - reader.tbrMenu()->height() - reader.stbStatus()->height()));
+
+    // In external mode the browser stays where it was.
+    reader.setBrowserMode(1);
+    reader.resize(800, 600);
+    EXPECT_EQ(ie->width(), 700);
+    EXPECT_EQ(reader.stbStatus()->width(), 800);
+}
+
+TEST(ReaderStartup, DayFilesFollowTheClockAcrossMidnight)
+{
+    ReaderFixture f;
+    f.clock = QDateTime(QDate(2026, 3, 14), QTime(23, 59, 59));
+    frmMain& reader = f.load();
+    EXPECT_TRUE(QFile::exists(f.programFolder() + "/xml/rss_031426.xml"));
+    f.clock = f.clock.addSecs(2);
+    reader.ButtonMenuClick("RSS");
+    EXPECT_TRUE(QFile::exists(f.programFolder() + "/xml/rss_031526.xml"));
+    EXPECT_EQ(reader.ocsExportPath(), f.programFolder() + "/xml/ocs_031526.xml");
 }
 
 TEST(ReaderStartup, ClosingSavesAndUnloadsTheTreeWindowToo)
