@@ -37,9 +37,9 @@ ReaderToolbar::ReaderToolbar(QWidget* parent) : QToolBar(parent), saveMenu_(new 
 }
 
 void ReaderToolbar::addButton(const QString& key, const QString& caption, const QString& tooltip,
-                              const QString& themeIcon, int fallbackIcon)
+                              const QString& themeIcon, QStyle::StandardPixmap fallbackIcon)
 {
-    const QIcon fallback = style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallbackIcon));
+    const QIcon fallback = style()->standardIcon(fallbackIcon);
     QAction* action = addAction(QIcon::fromTheme(themeIcon, fallback), caption);
     action->setObjectName(key);
     action->setToolTip(tooltip);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStyle>
 #include <QToolBar>
 
 class QAction;
@@ -29,7 +30,7 @@ protected:
 
 private:
     void addButton(const QString& key, const QString& caption, const QString& tooltip,
-                   const QString& themeIcon, int fallbackIcon);
+                   const QString& themeIcon, QStyle::StandardPixmap fallbackIcon);
 
     QMenu* saveMenu_;
 };

@@ -42,6 +42,8 @@ TEST(ReaderReentry, DownloadRefreshTimerAndNewsDuringADownload)
         EXPECT_FALSE(reader.tmrRefresh()->isActive());
         reader.ButtonClick("news");
         reader.ButtonMenuClick("RSS");
+        // The settings dialog's OK: the list is rewritten in place, the load of new ones refused.
+        reader.ApplyLocations({f.server.urlText("/rss20.xml"), f.server.urlText("/rss10.xml")});
     });
     reader.DownloadNews();
     EXPECT_EQ(f.requests(), before + 2) << "one download ran";
