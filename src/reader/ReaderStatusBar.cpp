@@ -1,13 +1,9 @@
 #include "reader/ReaderStatusBar.h"
 
-#include "platform/desktop/Twips.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
-
-constexpr int StatusPanelWidth = 2880;  // twips
 
 QLabel* addPanel(QWidget* bar, const QString& key)
 {
@@ -27,12 +23,13 @@ ReaderStatusBar::ReaderStatusBar(QWidget* parent)
     : QWidget(parent), msg_(addPanel(this, QStringLiteral("msg"))), status_(addPanel(this, QStringLiteral("status")))
 {
     setObjectName(QStringLiteral("stbStatus"));
-    status_->setFixedWidth(platform::desktop::twipsToPixels(StatusPanelWidth));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
+    // Half each: the news tree docks over the reader's right edge, and the
+    // progress bar over "status" stays in sight beside it.
     layout->addWidget(msg_, 1);
-    layout->addWidget(status_);
+    layout->addWidget(status_, 1);
 }
 
 QLabel* ReaderStatusBar::panel(const QString& key) const

@@ -4,9 +4,9 @@
 
 class QLabel;
 
-// The reader's status bar `stbStatus`: panel "msg" for messages, taking the
-// width left over, and panel "status", over which the progress bar lies
-// while a download runs.
+// The reader's status bar `stbStatus`: panel "msg" for messages and panel
+// "status", over which the progress bar lies while a download runs; each
+// takes half the width.
 class ReaderStatusBar : public QWidget {
     Q_OBJECT
 public:
