@@ -116,6 +116,22 @@ void BM_FindNodeByPath(benchmark::State& state)
 }
 BENCHMARK(BM_FindNodeByPath)->Arg(100)->Arg(200)->Arg(400);
 
+// Reading a long feed list from the store (a repeated location is dropped).
+void BM_LoadSettingsLocations(benchmark::State& state)
+{
+    Folder folder(1);
+    platform::SettingPairs locations;
+    for (int i = 1; i <= state.range(0); ++i)
+        locations.append({QString::number(i), QStringLiteral("http://feeds.example/%1.xml").arg(i)});
+    platform::SettingsStore(folder.services().settingsFile).ReplaceSection("Locations", locations);
+    for (auto _ : state) {
+        frmMain reader(folder.services());
+        reader.LoadSettings();
+    }
+    state.counters["locations"] = double(state.range(0));
+}
+BENCHMARK(BM_LoadSettingsLocations)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
 long residentKiB()
 {
     std::ifstream status("/proc/self/status");

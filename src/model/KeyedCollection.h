@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
@@ -12,8 +13,9 @@ namespace model {
 // An ordered collection whose entries are keyed by text. Keys compare without
 // regard to letter case, so a key stands in it only once: adding a second key
 // that differs only in case is refused. Positions are 0-based here; callers
-// that count from 1 convert. Collections of feed lists are small, so lookups
-// walk the list.
+// that count from 1 convert. Lookups go through a hash of the case-folded
+// keys: a feed list read from a settings file can be long, and filling it
+// must stay linear.
 template <typename T>
 class KeyedCollection {
 public:
@@ -28,8 +30,10 @@ public:
     // Appends the value under `key`; false (and nothing changes) when the key is taken.
     bool add(const QString& key, T value)
     {
-        if (contains(key))
+        const QString folded = key.toCaseFolded();
+        if (positions_.contains(folded))
             return false;
+        positions_.insert(folded, entries_.size());
         entries_.push_back(Entry{key, std::move(value)});
         return true;
     }
@@ -55,6 +59,7 @@ public:
         if (!index)
             return false;
         entries_.erase(entries_.begin() + *index);
+        reindex();
         return true;
     }
 
@@ -62,9 +67,14 @@ public:
     void removeIf(Predicate shouldRemove)
     {
         std::erase_if(entries_, [&](const Entry& entry) { return shouldRemove(entry); });
+        reindex();
     }
 
-    void clear() { entries_.clear(); }
+    void clear()
+    {
+        entries_.clear();
+        positions_.clear();
+    }
 
     const QString& keyAt(int index) const { return entries_.at(index).key; }
     T& at(int index) { return entries_.at(index).value; }
@@ -102,15 +112,22 @@ public:
 private:
     std::optional<std::size_t> indexOf(const QString& key) const
     {
-        const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-            return entry.key.compare(key, Qt::CaseInsensitive) == 0;
-        });
-        if (found == entries_.end())
+        const auto found = positions_.constFind(key.toCaseFolded());
+        if (found == positions_.constEnd())
             return std::nullopt;
-        return static_cast<std::size_t>(found - entries_.begin());
+        return *found;
+    }
+
+    // Positions move after a removal; one pass puts them right again.
+    void reindex()
+    {
+        positions_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            positions_.insert(entries_[i].key.toCaseFolded(), i);
     }
 
     std::vector<Entry> entries_;
+    QHash<QString, std::size_t> positions_;  // case-folded key -> position in entries_
 };
 
 } // namespace model
