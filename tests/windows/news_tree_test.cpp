@@ -172,3 +172,17 @@ TEST_F(NewsTreeTest, ClosedWhileAChoiceWaitsGoesOnlyAfterTheChoiceReturns)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StoredPlacement, TextsInBothFormsAndWhatIsRefused)
+{
+    using platform::desktop::parsePlacement;
+    EXPECT_EQ(platform::desktop::singlePlacementText({100, 200.5, 3000, 1.0 / 3}), "100,200.5,3000,0.3333333");
+    EXPECT_EQ(platform::desktop::placementText({100, 200.4, 3000, 5000}), "100,200,3000,5000");
+    EXPECT_EQ(parsePlacement(" 100, 200.5 ,3000,5000"), (OuterTwips{100, 200.5, 3000, 5000}));
+    for (const QString& refused : {"", "1,2,3", "1,2,3,4,5", "1,,3,4", "a,2,3,4", "1;2;3;4"})
+        EXPECT_FALSE(parsePlacement(refused)) << refused.toStdString();
+}
+
+} // namespace
