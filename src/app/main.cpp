@@ -1,5 +1,6 @@
 #include "newsbar/frmdesktop.h"
 #include "platform/web/TemplateScheme.h"
+#include "reader/ReaderLauncher.h"
 
 #include <QApplication>
 
@@ -15,7 +16,13 @@ int main(int argc, char** argv)
     // not when some last window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Declared before the bar, so that a reader still there at the end goes
+    // after the bar, which has closed it (and so saved its settings) by then.
+    ReaderLauncher reader;
     frmdesktop bar;
+    QObject::connect(&bar, &frmdesktop::myNewsFeedsRequested, &reader, &ReaderLauncher::showReader);
+    // "Add Feeds" opens the reader too; the settings dialog follows it once it exists.
+    QObject::connect(&bar, &frmdesktop::addFeedsRequested, &reader, &ReaderLauncher::showReader);
     QObject::connect(&bar, &frmdesktop::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     bar.start();

@@ -47,6 +47,9 @@ bool clsNews::loadChannelWhileBusy(const QString& sLocation, std::int32_t lChann
         auto channel = std::make_unique<clsNewsChannel>();
         if (!channel->Load(sLocation, lChannelIndex, oNode))
             return false;
+        // A call refused while the feed was awaited (LoadFromCache records
+        // why) must not read as this location's failure.
+        ClearLastError();
         if (!channels_.add(sLocation, std::move(channel))) {
             SetLastError(QString::number(newserr::ModelFailure),
                          QStringLiteral("The channel is already loaded.") + crlf + sLocation,

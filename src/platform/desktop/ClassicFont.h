@@ -12,7 +12,7 @@ struct FontStyle {
 // "MS Sans Serif" at the given size; where that face is not installed the
 // font system picks its ordinary sans-serif face instead.
 QFont msSansSerif(qreal pointSize, FontStyle style = {});
-// "Tahoma" at the given size, with the same fallback as msSansSerif.
-QFont tahoma(qreal pointSize, FontStyle style = {});
+// "Tahoma", with the same stand-ins as msSansSerif where it is missing.
+QFont tahoma(qreal pointSize = 8.25, FontStyle style = {});
 
 } // namespace platform::desktop

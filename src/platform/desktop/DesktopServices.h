@@ -2,6 +2,7 @@
 
 #include "platform/desktop/BrowserOpener.h"
 #include "platform/desktop/MessageBoxes.h"
+#include "platform/desktop/MousePointer.h"
 #include "platform/desktop/ScriptLauncher.h"
 
 namespace platform::desktop {
@@ -13,6 +14,7 @@ struct DesktopServices {
     BrowserOpener* browser = &systemBrowser();
     MessageBoxes* messages = &systemMessageBoxes();
     ScriptLauncher* scripts = &systemScriptLauncher();
+    MousePointer* pointer = &systemMousePointer();
 };
 
 } // namespace platform::desktop

@@ -1,0 +1,34 @@
+#include "reader/ReaderLauncher.h"
+
+#include "reader/frmMain.h"
+
+ReaderLauncher::ReaderLauncher(ReaderServices services, QObject* parent)
+    : QObject(parent), services_(std::move(services))
+{
+}
+
+ReaderLauncher::~ReaderLauncher()
+{
+    delete reader_.data();
+}
+
+frmMain* ReaderLauncher::reader() const
+{
+    return reader_ && !reader_->isUnloading() ? reader_.data() : nullptr;
+}
+
+frmMain* ReaderLauncher::showReader()
+{
+    if (frmMain* open = reader()) {
+        open->showNormal();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    // A closed reader may still be finishing a call of its own; it deletes
+    // itself afterwards, and the new one starts afresh.
+    auto* window = new frmMain(services_);
+    reader_ = window;
+    window->Load();
+    return reader_.data();
+}

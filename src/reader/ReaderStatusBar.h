@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The reader's status bar `stbStatus`: panel "msg" for messages and panel
+// "status", over which the progress bar lies while a download runs; each
+// takes half the width.
+class ReaderStatusBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReaderStatusBar(QWidget* parent);
+
+    // The panel with this key ("msg" or "status"), or null.
+    QLabel* panel(const QString& key) const;
+    void setMessage(const QString& text);
+    QString message() const;
+    // The "status" panel's rectangle in the coordinates of the status bar's parent.
+    QRect statusPanelRect() const;
+
+private:
+    QLabel* msg_;
+    QLabel* status_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStyle>
+#include <QToolBar>
+
+class QAction;
+class QMenu;
+
+// The reader's toolbar `tbrMenu`: nine buttons found by key, in their order
+// on the bar, and the drop-down menu of "save". Clicks are announced by key;
+// the reader dispatches them.
+class ReaderToolbar : public QToolBar {
+    Q_OBJECT
+public:
+    explicit ReaderToolbar(QWidget* parent);
+
+    // The button with this key ("news", "refresh", "download", "stop",
+    // "save", "settings", "feeds", "ftools", "search"), or null.
+    QAction* button(const QString& key) const;
+    QMenu* saveMenu() const { return saveMenu_; }
+    // Fills the drop-down menu of "save": "OCS" then "RSS".
+    void fillSaveMenu();
+
+signals:
+    void buttonClicked(const QString& key);
+    void buttonMenuClicked(const QString& key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void addButton(const QString& key, const QString& caption, const QString& tooltip,
+                   const QString& themeIcon, QStyle::StandardPixmap fallbackIcon);
+
+    QMenu* saveMenu_;
+};

@@ -1,0 +1,13 @@
+#include "reader/RefreshRule.h"
+
+QDateTime zeroDate()
+{
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
+
+bool isDownloadDue(const QDateTime& lastDownload, std::int32_t refreshNewsMin, const QDateTime& now)
+{
+    if (!lastDownload.isValid())
+        return true;
+    return lastDownload.addSecs(std::int64_t(refreshNewsMin) * 60) < now;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <cstdint>
+
+// The date-time of a value that never was: the zero date, long past.
+QDateTime zeroDate();
+
+// The automatic refresh rule: a download falls due once `refreshNewsMin`
+// minutes have passed since `lastDownload` (0 minutes: at once). An unknown
+// last download counts as long past.
+bool isDownloadDue(const QDateTime& lastDownload, std::int32_t refreshNewsMin, const QDateTime& now);

@@ -1,0 +1,459 @@
+#include "reader/frmMain.h"
+
+#include "model/GeneralDate.h"
+#include "model/NewsError.h"
+#include "platform/ProgramFolder.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/ClassicFont.h"
+#include "platform/desktop/FixedWindow.h"
+#include "platform/desktop/Twips.h"
+#include "platform/desktop/WindowPlacement.h"
+#include "reader/DayFiles.h"
+#include "reader/ReaderStatusBar.h"
+#include "reader/ReaderToolbar.h"
+#include "reader/RefreshRule.h"
+#include "reader/StoredValues.h"
+
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QProgressBar>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <QUrl>
+
+using namespace platform::desktop;
+
+namespace {
+
+const QString settingsSection = QStringLiteral("Settings");
+const QString locationsSection = QStringLiteral("Locations");
+
+constexpr int ClientWidth = 9645;   // twips
+constexpr int ClientHeight = 6885;
+constexpr int ToolbarHeight = 540;
+constexpr int StatusBarHeight = 255;
+constexpr int ProgressInset = 40;   // the progress bar's gap above and below, in the status bar
+
+QString firstCaption(const QString& homeUrl)
+{
+    const QString title = applicationTitle();
+    return homeUrl.isEmpty() ? title : title + QStringLiteral(" - ") + homeUrl;
+}
+
+} // namespace
+
+frmMain::frmMain(ReaderServices services, QWidget* parent)
+    : QWidget(parent),
+      services_(std::move(services)),
+      store_(services_.settingsFile.isEmpty() ? platform::SettingsStore::userFilePath() : services_.settingsFile),
+      moNews_(std::make_unique<model::clsNews>())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(firstCaption(services_.homeUrl));
+    setFont(tahoma());
+    resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    centreOnScreen(this);
+    buildControls();
+    connect(moNews_.get(), &model::clsNews::Progress, this, &frmMain::moNews_Progress);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildControls()
+{
+    tbrMenu_ = new ReaderToolbar(this);
+    connect(tbrMenu_, &ReaderToolbar::buttonClicked, this, &frmMain::ButtonClick);
+    connect(tbrMenu_, &ReaderToolbar::buttonMenuClicked, this, &frmMain::ButtonMenuClick);
+    stbStatus_ = new ReaderStatusBar(this);
+    pbrProgress_ = new QProgressBar(this);
+    pbrProgress_->setObjectName(QStringLiteral("pbrProgress"));
+    pbrProgress_->setTextVisible(false);
+    pbrProgress_->hide();
+    tmrRefresh_ = new QTimer(this);
+    tmrRefresh_->setObjectName(QStringLiteral("tmrRefresh"));
+    tmrRefresh_->setInterval(services_.refreshInterval);
+    connect(tmrRefresh_, &QTimer::timeout, this, &frmMain::tmrRefresh_Timer);
+    setDownloading(false);
+}
+
+QString frmMain::programFolder() const
+{
+    return services_.programFolder.isEmpty() ? platform::programFolder() : services_.programFolder;
+}
+
+QString frmMain::dayCachePath() const
+{
+    return dayfiles::cachePath(programFolder(), services_.now().date());
+}
+
+QString frmMain::ocsExportPath() const
+{
+    return dayfiles::ocsPath(programFolder(), services_.now().date());
+}
+
+QAction* frmMain::toolbarButton(const QString& key) const
+{
+    return tbrMenu_->button(key);
+}
+
+void frmMain::setPointer(PointerShape shape)
+{
+    services_.desktop.pointer->setPointer(this, shape);
+}
+
+// ---- start-up and close ----------------------------------------------------
+
+void frmMain::Load()
+{
+    const auto call = unload_.enter();
+    setPointer(PointerShape::Hourglass);
+    LoadSettings();
+    show();
+    showTreeWindow();
+    if (moNews_->LoadFromCache(dayCachePath())) {
+        stbStatus_->setMessage(QStringLiteral("Loaded from cache"));
+        ShowNewsTree();
+    } else {
+        DownloadNews();
+    }
+    setPointer(PointerShape::Default);
+}
+
+void frmMain::LoadSettings()
+{
+    if (store_.HasSection(locationsSection)) {
+        auto locations = std::make_shared<model::LocationCollection>();
+        for (const platform::SettingPair& pair : store_.GetAllSettings(locationsSection))
+            locations->add(pair.second, pair.second);  // a repeated location is refused
+        moNews_->setLocations(std::move(locations));
+    }
+    tbrMenu_->fillSaveMenu();
+
+    if (const auto placement = parsePlacement(store_.GetSetting(settingsSection, QStringLiteral("frmMainPos"))))
+        setOuterTwips(this, *placement);
+
+    // A stored text that does not convert leaves the field as it was.
+    const auto setting = [this](const QString& key, const QString& absent) {
+        return store_.GetSetting(settingsSection, key, absent);
+    };
+    if (const auto mode = storedvalues::wholeNumber(setting(QStringLiteral("BrowserMode"), QStringLiteral("0"))))
+        BrowserMode_ = *mode;
+    if (const auto gotoLink = storedvalues::boolean(setting(QStringLiteral("GotoLink"), QStringLiteral("False"))))
+        GotoLink_ = *gotoLink;
+    if (const auto minutes = storedvalues::wholeNumber(setting(QStringLiteral("RefreshNewsMin"), QStringLiteral("60"))))
+        RefreshNewsMin_ = *minutes;
+    const QString lastDownload = setting(QStringLiteral("LastDownload"), {});
+    if (lastDownload.isEmpty())
+        LastDownload_ = services_.now();
+    else
+        LastDownload_ = model::parseGeneralDate(lastDownload).value_or(zeroDate());
+}
+
+void frmMain::SaveSettings()
+{
+    platform::SettingPairs locations;
+    const auto held = moNews_->Locations();
+    for (int i = 0; i < held->count(); ++i)
+        locations.append({QString::number(i + 1), held->at(i)});
+    store_.ReplaceSection(locationsSection, locations);
+
+    store_.SaveSettings(settingsSection, {
+        {QStringLiteral("BrowserMode"), QString::number(BrowserMode_)},
+        {QStringLiteral("GotoLink"), storedvalues::booleanText(GotoLink_)},
+        {QStringLiteral("RefreshNewsMin"), QString::number(RefreshNewsMin_)},
+        {QStringLiteral("LastDownload"), model::generalDateText(LastDownload_)},
+        {QStringLiteral("frmMainPos"), placementText(outerTwips(this))},
+    });
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!unload_.requested()) {
+        tmrRefresh_->stop();
+        if (downloading_)
+            StopDownload();
+        SaveSettings();
+        if (menu_)
+            menu_->unload();
+        unload_.request();
+        emit unloaded();
+    }
+    event->accept();
+}
+
+// ---- the news tree ---------------------------------------------------------
+
+void frmMain::showTreeWindow()
+{
+    if (!menu_) {
+        menu_ = new frmMenu(store_, this);
+        connect(menu_, &frmMenu::nodeChosen, this, [this](const QString& path) { ShowNewsItem(path, true); });
+    }
+    menu_->show();
+    menu_->activate();
+}
+
+void frmMain::ShowNews()
+{
+    if (!menu_ || !menu_->isVisible()) {
+        showTreeWindow();
+        ShowNewsTree();
+    }
+    menu_->activate();
+}
+
+void frmMain::ShowNewsTree()
+{
+    // The collection always has a channel list (possibly empty), so the
+    // message for a missing one is never due here.
+    if (menu_) {
+        menu_->tvwMenu()->setUpdatesEnabled(false);
+        menu_->clearNodes();
+        for (const auto& channel : moNews_->Channels()) {
+            QTreeWidgetItem* channelNode = AddTreeNode(channel->Title(), channel->Link(), channel->Path());
+            for (const model::clsNewsItem& item : *channel) {
+                const QString text = item.Title().isEmpty() ? item.Description().left(25) : item.Title();
+                if (channelNode)
+                    AddTreeNode(text, item.URL(), item.Path(), channelNode);
+            }
+        }
+        menu_->selectFirstNode();
+        menu_->tvwMenu()->setUpdatesEnabled(true);
+    }
+    moNews_->Save(dayCachePath(), 1);
+    if (RefreshNewsMin_ > 0 && !tmrRefresh_->isActive())
+        tmrRefresh_->start();
+}
+
+QTreeWidgetItem* frmMain::AddTreeNode(const QString& text, const QString& /*link*/, const QString& key,
+                                      QTreeWidgetItem* parent)
+{
+    return menu_ ? menu_->addNode(text, key, parent) : nullptr;
+}
+
+void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
+{
+    const auto call = unload_.enter();
+    model::NewsObject shown;
+    try {
+        shown = moNews_->GetItemByPath(sPath);
+    } catch (const model::NewsError&) {
+        return;
+    }
+    if (std::holds_alternative<std::monostate>(shown))
+        return;
+    if (menu_ && menu_->isVisible())
+        menu_->selectNodeByKey(sPath);
+
+    // ---- The page display goes here: build the channel or item page from
+    // `shown` and show it in the embedded browser (child "ie", RunLayout) or
+    // the default browser, as BrowserMode and GotoLink say. ----
+}
+
+// ---- layout ------------------------------------------------------------------
+
+void frmMain::RunLayout()
+{
+    if (isMinimized())
+        return;
+    // Captions under the pictures need a little more than the classic
+    // height in most fonts; they are never cut off.
+    const int toolbarHeight = std::max(twipsToPixels(ToolbarHeight), tbrMenu_->sizeHint().height());
+    const int statusHeight = twipsToPixels(StatusBarHeight);
+    tbrMenu_->setGeometry(0, 0, width(), toolbarHeight);
+    stbStatus_->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    stbStatus_->layout()->activate();
+    if (pbrProgress_->isVisible())
+        placeProgressBar();
+    QWidget* ie = findChild<QWidget*>(QStringLiteral("ie"), Qt::FindDirectChildrenOnly);
+    if (ie && BrowserMode_ != 1)
+        ie->setGeometry(0, toolbarHeight, width(), std::max(0, height() - toolbarHeight - statusHeight));
+}
+
+void frmMain::placeProgressBar()
+{
+    const QRect panel = stbStatus_->statusPanelRect();
+    const int inset = twipsToPixels(ProgressInset);
+    pbrProgress_->setGeometry(panel.left(), stbStatus_->y() + inset, panel.width(),
+                              std::max(1, stbStatus_->height() - 2 * inset));
+    pbrProgress_->raise();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    RunLayout();
+}
+
+// ---- commands ------------------------------------------------------------------
+
+void frmMain::ButtonClick(const QString& key)
+{
+    const auto call = unload_.enter();
+    if (key == QLatin1String("news"))
+        ShowNews();
+    else if (key == QLatin1String("refresh"))
+        RefreshFromCache();
+    else if (key == QLatin1String("download"))
+        DownloadNews();
+    else if (key == QLatin1String("stop"))
+        StopDownload();
+    else if (key == QLatin1String("settings"))
+        ShowSettingsDialog();
+    else if (key == QLatin1String("ftools"))
+        openHome();
+    // "feeds" and "search" show windows of their own; "save" acts through its menu.
+}
+
+void frmMain::ButtonMenuClick(const QString& key)
+{
+    if (key == QLatin1String("OCS"))
+        moNews_->Save(ocsExportPath(), 2);
+    else if (key == QLatin1String("RSS"))
+        moNews_->Save(dayCachePath(), 1);
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && stopButton()->isEnabled())
+        StopDownload();
+    QWidget::keyPressEvent(event);
+}
+
+void frmMain::openHome()
+{
+    if (!services_.homeUrl.isEmpty()) {
+        sendurl(services_.homeUrl);
+        return;
+    }
+    // No web site of the maker: a short page about the program instead.
+    services_.desktop.browser->openUrl(QUrl::fromLocalFile(programFolder() + QStringLiteral("/templates/about.htm")));
+}
+
+void frmMain::sendurl(const QString& strurl)
+{
+    if (strurl.isEmpty())
+        return;
+    services_.desktop.browser->openUrl(QUrl::fromUserInput(strurl));
+}
+
+void frmMain::ShowSettingsDialog()
+{
+    // The settings dialog is not part of the program yet.
+}
+
+void frmMain::ApplyLocations(const QStringList& locations)
+{
+    const auto call = unload_.enter();
+    model::LocationCollection& held = *moNews_->Locations();
+    held.clear();
+    for (const QString& location : locations)
+        held.add(location, location);
+    DownloadNewChannels();
+}
+
+// ---- downloads -------------------------------------------------------------------
+
+void frmMain::DownloadNews()
+{
+    runDownload([this] { moNews_->LoadAllChannels(); });
+}
+
+void frmMain::DownloadNewChannels()
+{
+    runDownload([this] {
+        // The record holds the last location's failure only: a failure
+        // before it was already reported at the next Progress, and an empty
+        // box would tell the user nothing.
+        if (!moNews_->LoadNewChannels() && !moNews_->LastErrDescription().isEmpty())
+            services_.desktop.messages->exclamation(this, windowTitle(), moNews_->LastErrDescription());
+    });
+}
+
+void frmMain::runDownload(const std::function<void()>& load)
+{
+    const auto call = unload_.enter();
+    if (moNews_->Busy())
+        return;
+    setDownloading(true);
+    pbrProgress_->setValue(0);
+    setPointer(PointerShape::ArrowHourglass);
+    load();
+    // Closed meanwhile: its settings are saved and the news it showed stays
+    // in the day cache; a cut-short download is not written over it.
+    if (unload_.requested())
+        return;
+    ShowNewsTree();
+    setPointer(PointerShape::Default);
+    setDownloading(false);
+    LastDownload_ = services_.now();
+    setWindowTitle(QStringLiteral("Headliner,  Updated ") + model::generalDateText(LastDownload_));
+    stbStatus_->setMessage(QStringLiteral("Downloaded news"));
+}
+
+void frmMain::setDownloading(bool downloading)
+{
+    downloading_ = downloading;
+    stopRequested_ = false;
+    toolbarButton(QStringLiteral("download"))->setEnabled(!downloading);
+    stopButton()->setEnabled(downloading);
+    if (downloading) {
+        placeProgressBar();
+        pbrProgress_->show();
+    } else {
+        pbrProgress_->hide();
+    }
+}
+
+void frmMain::moNews_Progress(std::int32_t lProgress, std::int32_t lMax, const QString& sURL)
+{
+    const auto call = unload_.enter();
+    if (moNews_->LastErrNumber() != 0)
+        services_.desktop.messages->exclamation(this, windowTitle(), moNews_->LastErrDescription());
+    stbStatus_->setMessage(sURL);
+    pbrProgress_->setMaximum(lMax);
+    pbrProgress_->setValue(lProgress);
+    // Each location's load clears the cancel flag as it starts, so a stop
+    // asked for before it (during the message above, say) is passed on once
+    // that load is waiting.
+    if (stopRequested_)
+        QTimer::singleShot(0, this, [this] {
+            if (downloading_)
+                moNews_->Cancel();
+        });
+}
+
+void frmMain::StopDownload()
+{
+    if (downloading_)
+        stopRequested_ = true;
+    moNews_->Cancel();
+}
+
+void frmMain::tmrRefresh_Timer()
+{
+    const auto call = unload_.enter();
+    if (!isDownloadDue(LastDownload_, RefreshNewsMin_, services_.now()))
+        return;
+    tmrRefresh_->stop();
+    DownloadNews();
+}
+
+void frmMain::RefreshFromCache()
+{
+    const auto call = unload_.enter();
+    if (moNews_->LoadFromCache(dayCachePath())) {
+        stbStatus_->setMessage(QStringLiteral("Loaded from cache"));
+        ShowNewsTree();
+        return;
+    }
+    const MessageAnswer answer = services_.desktop.messages->question(
+        this, windowTitle(),
+        QStringLiteral("Cannot refresh news from cache. ") + QStringLiteral("Would you like to download latest news?"),
+        MessageIcon::Information);
+    if (answer == MessageAnswer::Yes)
+        DownloadNews();
+}

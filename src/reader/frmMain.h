@@ -1,0 +1,142 @@
+#pragma once
+
+#include "model/clsNews.h"
+#include "platform/SettingsStore.h"
+#include "platform/desktop/DeferredUnload.h"
+#include "reader/ReaderServices.h"
+#include "windows/frmMenu.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QProgressBar;
+class QTimer;
+class QTreeWidgetItem;
+class ReaderStatusBar;
+class ReaderToolbar;
+
+// The reader window: owns the news collection for its whole life, shows the
+// news tree beside itself, downloads with progress, refreshes on a timer and
+// keeps its settings in the per-user store (read at Load, written at close).
+//
+// Downloads and message boxes let the event loop run, so any handler may run
+// in the middle of another, closing included: a close cancels the download,
+// hides the window at once and deletes it only once every call of its own
+// has returned.
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMain(ReaderServices services = {}, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The start-up: settings read, window and news tree shown, the day cache
+    // read or, failing that, every feed downloaded.
+    void Load();
+    void LoadSettings();
+    void SaveSettings();
+    // Publishes the news into the tree (when the tree window is loaded),
+    // writes the day cache and arms the refresh timer.
+    void ShowNewsTree();
+    // Adds one node to the tree; `link` is not kept. Null when there is no
+    // tree window or the key is taken.
+    QTreeWidgetItem* AddTreeNode(const QString& text, const QString& link, const QString& key,
+                                 QTreeWidgetItem* parent = nullptr);
+    // Places the toolbar, the status bar, the progress bar (while visible)
+    // and, in built-in mode, the embedded browser (the child named "ie").
+    void RunLayout();
+
+    // Shows the channel or item named by the path. An unknown or malformed
+    // path shows nothing.
+    void ShowNewsItem(const QString& sPath, bool bAddToHistory = false);
+
+    // Commands of the toolbar, its "save" menu, Escape and the timer.
+    void ButtonClick(const QString& key);
+    void ButtonMenuClick(const QString& key);
+    void ShowNews();
+    void DownloadNews();
+    void DownloadNewChannels();
+    void RefreshFromCache();
+    void StopDownload();
+    void ShowSettingsDialog();
+    void sendurl(const QString& strurl);
+    void tmrRefresh_Timer();
+    void moNews_Progress(std::int32_t lProgress, std::int32_t lMax, const QString& sURL);
+    // Replaces the feed-location list with `locations` (a repeated one is
+    // dropped) and loads the ones not loaded yet: the settings dialog's OK.
+    void ApplyLocations(const QStringList& locations);
+
+    // Reader state.
+    std::int32_t BrowserMode() const { return BrowserMode_; }
+    void setBrowserMode(std::int32_t value) { BrowserMode_ = value; }
+    bool GotoLink() const { return GotoLink_; }
+    void setGotoLink(bool value) { GotoLink_ = value; }
+    std::int32_t RefreshNewsMin() const { return RefreshNewsMin_; }
+    void setRefreshNewsMin(std::int32_t value) { RefreshNewsMin_ = value; }
+    QDateTime LastDownload() const { return LastDownload_; }
+    void setLastDownload(const QDateTime& value) { LastDownload_ = value; }
+
+    model::clsNews& moNews() { return *moNews_; }
+    // The news tree window while it is loaded.
+    frmMenu* newsTree() const { return menu_; }
+    ReaderToolbar* tbrMenu() const { return tbrMenu_; }
+    // A toolbar button by key; the page display drives "stop".
+    QAction* toolbarButton(const QString& key) const;
+    QAction* stopButton() const { return toolbarButton(QStringLiteral("stop")); }
+    ReaderStatusBar* stbStatus() const { return stbStatus_; }
+    QProgressBar* pbrProgress() const { return pbrProgress_; }
+    QTimer* tmrRefresh() const { return tmrRefresh_; }
+    const ReaderServices& services() const { return services_; }
+    platform::SettingsStore& settingsStore() { return store_; }
+
+    QString dayCachePath() const;
+    QString ocsExportPath() const;
+    QString programFolder() const;
+
+    // True once the window has been closed (it is deleted when free to go).
+    bool isUnloading() const { return unload_.requested(); }
+    // Held by any member that waits in the event loop (page loads too), so
+    // the window is not deleted under it.
+    platform::desktop::DeferredUnload::Call holdWhileWaiting() { return unload_.enter(); }
+
+signals:
+    // The window has been closed and its settings saved.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void showTreeWindow();
+    void runDownload(const std::function<void()>& load);
+    void setDownloading(bool downloading);
+    void placeProgressBar();
+    void setPointer(platform::desktop::PointerShape shape);
+    void openHome();
+
+    ReaderServices services_;
+    platform::SettingsStore store_;
+    platform::desktop::DeferredUnload unload_{this};
+    std::unique_ptr<model::clsNews> moNews_;
+    QPointer<frmMenu> menu_;
+    ReaderToolbar* tbrMenu_ = nullptr;
+    ReaderStatusBar* stbStatus_ = nullptr;
+    QProgressBar* pbrProgress_ = nullptr;
+    QTimer* tmrRefresh_ = nullptr;
+
+    std::int32_t BrowserMode_ = 0;
+    bool GotoLink_ = false;
+    std::int32_t RefreshNewsMin_ = 0;
+    QDateTime LastDownload_;
+    bool downloading_ = false;
+    bool stopRequested_ = false;
+};

@@ -1,0 +1,171 @@
+#include "windows/frmMenu.h"
+
+#include "platform/desktop/ClassicFont.h"
+#include "platform/desktop/Twips.h"
+#include "platform/desktop/WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace platform::desktop;
+
+namespace {
+
+const QString positionKey = QStringLiteral("frmMenuPos");
+const QString settingsSection = QStringLiteral("Settings");
+constexpr double DockedWidth = 3000;
+constexpr double DesignHeight = 4500;
+constexpr int TagRole = Qt::UserRole;
+
+} // namespace
+
+frmMenu::frmMenu(platform::SettingsStore store, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint),
+      store_(std::move(store))
+{
+    setObjectName(QStringLiteral("frmMenu"));
+    setWindowTitle(QStringLiteral("RSS News Feeds"));
+    setFont(tahoma());
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    tvwMenu_ = new QTreeWidget(this);
+    tvwMenu_->setObjectName(QStringLiteral("tvwMenu"));
+    tvwMenu_->setHeaderHidden(true);
+    tvwMenu_->setColumnCount(1);
+    tvwMenu_->setUniformRowHeights(true);
+    tvwMenu_->installEventFilter(this);
+    connect(tvwMenu_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { chooseNode(node); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tvwMenu_);
+
+    // The design-time size, kept when the saved placement cannot be used.
+    resize(twipsToPixels(DockedWidth), twipsToPixels(DesignHeight));
+    placeOnLoad(owner);
+}
+
+frmMenu::~frmMenu() = default;
+
+void frmMenu::placeOnLoad(QWidget* owner)
+{
+    const QString saved = store_.GetSetting(settingsSection, positionKey);
+    if (saved.isEmpty()) {
+        if (!owner)
+            return;
+        const OuterTwips reader = outerTwips(owner);
+        const double clientHeight = clientHeightTwips(owner);
+        setOuterTwips(this, {reader.left + reader.width - DockedWidth,
+                             reader.top + (reader.height - clientHeight), DockedWidth, clientHeight});
+        return;
+    }
+    if (const std::optional<OuterTwips> placement = parsePlacement(saved))
+        setOuterTwips(this, *placement);
+}
+
+void frmMenu::savePlacement()
+{
+    store_.SaveSetting(settingsSection, positionKey, singlePlacementText(outerTwips(this)));
+}
+
+void frmMenu::clearNodes()
+{
+    nodesByKey_.clear();
+    tvwMenu_->clear();
+}
+
+QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTreeWidgetItem* parent)
+{
+    if (nodesByKey_.contains(key))
+        return nullptr;
+    auto* node = new QTreeWidgetItem(QStringList{text});
+    node->setData(0, TagRole, key);
+    if (parent) {
+        parent->addChild(node);
+    } else {
+        QFont bold = tvwMenu_->font();
+        bold.setBold(true);
+        node->setFont(0, bold);
+        tvwMenu_->addTopLevelItem(node);
+        node->setExpanded(true);
+    }
+    nodesByKey_.insert(key, node);
+    return node;
+}
+
+QTreeWidgetItem* frmMenu::nodeByKey(const QString& key) const
+{
+    return nodesByKey_.value(key);
+}
+
+bool frmMenu::selectNodeByKey(const QString& key)
+{
+    QTreeWidgetItem* node = nodeByKey(key);
+    if (!node)
+        return false;
+    tvwMenu_->setCurrentItem(node);
+    tvwMenu_->scrollToItem(node);
+    return true;
+}
+
+void frmMenu::selectFirstNode()
+{
+    if (QTreeWidgetItem* first = tvwMenu_->topLevelItem(0))
+        tvwMenu_->setCurrentItem(first);
+}
+
+void frmMenu::activate()
+{
+    show();
+    raise();
+}
+
+void frmMenu::chooseNode(QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    // What the reader does with the choice may wait, and the user may close
+    // this window meanwhile: it stays alive until the call has returned.
+    const auto call = unload_.enter();
+    url_ = node->data(0, TagRole).toString();
+    emit nodeChosen(url_);
+}
+
+void frmMenu::unload()
+{
+    close();
+}
+
+void frmMenu::closeEvent(QCloseEvent* event)
+{
+    if (!unload_.requested()) {
+        savePlacement();
+        emit unloaded();
+        unload_.request();
+    }
+    event->accept();
+}
+
+// Sees the tree's keys first and lets every key through to it afterwards.
+bool frmMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != tvwMenu_ || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto call = unload_.enter();
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Escape:
+        hide();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        chooseNode(tvwMenu_->currentItem());
+        break;
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/SettingsStore.h"
+#include "platform/desktop/DeferredUnload.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The news tree: a small tool window beside the reader listing one node per
+// channel and per item, each keyed and tagged with its path. Choosing a node
+// (click, Enter or Space) announces the node's tag; the reader shows it.
+//
+// Closing it with the close box (or the reader unloading it) saves its
+// placement and deletes it once no call of its own is on the stack; Esc only
+// hides it.
+class frmMenu : public QWidget {
+    Q_OBJECT
+public:
+    // Placed from "frmMenuPos" in `store`, or docked inside the right edge of
+    // `owner` (the reader) when there is no saved placement.
+    explicit frmMenu(platform::SettingsStore store, QWidget* owner = nullptr);
+    ~frmMenu() override;
+
+    // The tag of the node chosen last; empty until one is chosen.
+    QString URL() const { return url_; }
+    QTreeWidget* tvwMenu() const { return tvwMenu_; }
+
+    // Removes every node.
+    void clearNodes();
+    // Adds a node at the end of the top level (no parent: expanded and bold)
+    // or as `parent`'s last child. Its key and tag are `key`. A key already
+    // in the tree is refused: null, nothing added.
+    QTreeWidgetItem* addNode(const QString& text, const QString& key, QTreeWidgetItem* parent = nullptr);
+    // The node keyed `key`, or null; a lookup, not a walk over the tree.
+    QTreeWidgetItem* nodeByKey(const QString& key) const;
+    // Selects the node keyed `key` without choosing it; false when there is none.
+    bool selectNodeByKey(const QString& key);
+    // Selects the first node without choosing it.
+    void selectFirstNode();
+    // Shows the window above its owner without taking the focus from it.
+    void activate();
+    // Chooses `node`: remembers its tag as URL and announces it.
+    void chooseNode(QTreeWidgetItem* node);
+    // Saves the placement and deletes the window once it is free to go.
+    void unload();
+
+signals:
+    // A node was chosen; `path` is its tag.
+    void nodeChosen(const QString& path);
+    // The window has been unloaded (close box or unload()).
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void placeOnLoad(QWidget* owner);
+    void savePlacement();
+
+    platform::SettingsStore store_;
+    platform::desktop::DeferredUnload unload_{this};
+    QTreeWidget* tvwMenu_ = nullptr;
+    QHash<QString, QTreeWidgetItem*> nodesByKey_;
+    QString url_;
+};

@@ -1,0 +1,115 @@
+#include "ReaderTestSupport.h"
+
+#include "reader/DayFiles.h"
+#include "support/TestFiles.h"
+#include "windows/frmMenu.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace readertest {
+
+QStringList AnsweringMessageBoxes::texts() const
+{
+    QStringList all;
+    for (const auto& request : shown)
+        all.append(request.text);
+    return all;
+}
+
+ReaderFixture::ReaderFixture() = default;
+
+ReaderFixture::~ReaderFixture()
+{
+    deliverDeferredDeletes();
+    delete reader.data();
+}
+
+ReaderServices ReaderFixture::services()
+{
+    ReaderServices services;
+    services.desktop.browser = &browser;
+    services.desktop.messages = &messages;
+    services.desktop.pointer = &pointer;
+    services.settingsFile = settingsFile();
+    services.programFolder = programFolder();
+    services.now = [this] { return clock; };
+    services.refreshInterval = refreshInterval;
+    services.homeUrl = homeUrl;
+    return services;
+}
+
+platform::SettingsStore ReaderFixture::store() const
+{
+    return platform::SettingsStore(settingsFile());
+}
+
+QString ReaderFixture::dayCache() const
+{
+    return dayfiles::cachePath(programFolder(), clock.date());
+}
+
+QString ReaderFixture::serveFixture(const QString& name, int delayMs)
+{
+    testsupport::Response response;
+    response.body = testsupport::readFile(testsupport::fixture("feeds/" + name));
+    response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/xml")));
+    response.delayMs = delayMs;
+    server.route("/" + name, response);
+    return server.urlText("/" + name);
+}
+
+void ReaderFixture::storeLocations(const QStringList& locations)
+{
+    platform::SettingPairs pairs;
+    for (const QString& location : locations)
+        pairs.append({QString::number(pairs.size() + 1), location});
+    store().ReplaceSection("Locations", pairs);
+}
+
+frmMain& ReaderFixture::create()
+{
+    reader = new frmMain(services());
+    return *reader;
+}
+
+frmMain& ReaderFixture::load()
+{
+    create().Load();
+    return *reader;
+}
+
+void duringNextFetch(frmMain& reader, std::function<void()> action, int afterMs)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&reader.moNews(), &model::clsNews::Progress, &reader,
+                                   [connection, action = std::move(action), afterMs, &reader] {
+                                       QObject::disconnect(*connection);
+                                       QTimer::singleShot(afterMs, &reader, action);
+                                   });
+}
+
+void deliverDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList treeTexts(frmMain& reader)
+{
+    QStringList texts;
+    if (!reader.newsTree())
+        return texts;
+    QTreeWidget* view = reader.newsTree()->tvwMenu();
+    for (int c = 0; c < view->topLevelItemCount(); ++c) {
+        QTreeWidgetItem* channel = view->topLevelItem(c);
+        texts.append(channel->text(0));
+        for (int i = 0; i < channel->childCount(); ++i)
+            texts.append("  " + channel->child(i)->text(0));
+    }
+    return texts;
+}
+
+} // namespace readertest

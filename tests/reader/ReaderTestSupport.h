@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/SettingsStore.h"
+#include "platform/desktop/BrowserOpener.h"
+#include "platform/desktop/MessageBoxes.h"
+#include "platform/desktop/MousePointer.h"
+#include "reader/ReaderServices.h"
+#include "reader/frmMain.h"
+#include "support/LoopbackServer.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace readertest {
+
+class RecordingBrowser : public platform::desktop::BrowserOpener {
+public:
+    void openUrl(const QUrl& url) override { opened.append(url); }
+    QList<QUrl> opened;
+};
+
+// Records every message box and answers it at once (after `whileShown`,
+// which stands for what the user does while the box is up).
+class AnsweringMessageBoxes : public platform::desktop::MessageBoxes {
+public:
+    platform::desktop::MessageAnswer ask(const platform::desktop::MessageRequest& request) override
+    {
+        shown.append(request);
+        if (whileShown)
+            whileShown(request);
+        return answer;
+    }
+    QStringList texts() const;
+    QList<platform::desktop::MessageRequest> shown;
+    platform::desktop::MessageAnswer answer = platform::desktop::MessageAnswer::No;
+    std::function<void(const platform::desktop::MessageRequest&)> whileShown;
+};
+
+class RecordingPointer : public platform::desktop::MousePointer {
+public:
+    void setPointer(QWidget*, platform::desktop::PointerShape shape) override { shapes.append(shape); }
+    QList<platform::desktop::PointerShape> shapes;
+};
+
+// A reader wired to doubles: the program folder (day files) and the settings
+// file lie in a temporary folder, the clock stands still until a test moves
+// it, and a loopback server serves the feeds.
+struct ReaderFixture {
+    ReaderFixture();
+    ~ReaderFixture();
+
+    ReaderServices services();
+    platform::SettingsStore store() const;
+    QString settingsFile() const { return folder.path() + "/config/Headliner/settings.json"; }
+    QString programFolder() const { return folder.path(); }
+    QString dayCache() const;
+
+    // Serves a fixture feed at /<name> and returns its address.
+    QString serveFixture(const QString& name, int delayMs = 0);
+    // Writes the feed list into the store.
+    void storeLocations(const QStringList& locations);
+
+    // Creates the reader (Load not run).
+    frmMain& create();
+    // Creates the reader and runs its start-up.
+    frmMain& load();
+
+    QTemporaryDir folder;
+    testsupport::LoopbackServer server;
+    RecordingBrowser browser;
+    AnsweringMessageBoxes messages;
+    RecordingPointer pointer;
+    QDateTime clock{QDate(2026, 3, 14), QTime(10, 0)};
+    std::chrono::milliseconds refreshInterval{60000};
+    QString homeUrl;
+    QPointer<frmMain> reader;
+};
+
+// Runs `action` once from inside the next feed wait of `reader`'s download.
+void duringNextFetch(frmMain& reader, std::function<void()> action, int afterMs = 20);
+void deliverDeferredDeletes();
+// The texts of the tree's nodes, channels and their items, as "text" and "  text".
+QStringList treeTexts(frmMain& reader);
+
+} // namespace readertest
