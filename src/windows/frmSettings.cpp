@@ -1,6 +1,7 @@
 #include "windows/frmSettings.h"
 
 #include "platform/desktop/ClassicFont.h"
+#include "platform/desktop/CloseBoxOnly.h"
 #include "platform/desktop/FixedWindow.h"
 #include "platform/desktop/Twips.h"
 #include "windows/AutoSizeColumns.h"
@@ -45,6 +46,7 @@ frmSettings::frmSettings(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Settings"));
     setFixedSize(twipsToPixels(5880), twipsToPixels(5280));
     setFont(tahoma(8.25));
+    leaveOnlyTheCloseBox(this);
 
     auto* panel = placed(new QFrame(this), QStringLiteral("fraPanel"), PageArea);
     panel->setFrameShape(QFrame::StyledPanel);
