@@ -128,6 +128,20 @@ TEST(OwnTicker, NoNewsYetSaysWhatToDo)
     }
 }
 
+TEST(OwnTicker, AddressThatIsNoWebAddressReadsNothing)
+{
+    BarFixture fixture;
+    const QString file = fixture.programFolder() + "/xml/ticker.dat";
+    ASSERT_TRUE(ticker::save(file, {{"Mine", ""}}));
+    NewsBarServices services = fixture.services();
+    services.tickerAddress = QUrl::fromLocalFile(file);
+    fixture.window = std::make_unique<frmdesktop>(services);
+    fixture.loadOnce();
+    const QStringList shown = captions(*fixture.bar().picTicker());
+    EXPECT_FALSE(shown.contains("Mine"));
+    EXPECT_FALSE(shown.contains(frmdesktop::NoNewsYet));
+}
+
 TEST(OwnTicker, FileOverTheTickerLimitIsNotRead)
 {
     BarFixture fixture;
