@@ -9,6 +9,7 @@ PACKAGES="
   libxml2-dev libxslt1-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
+  desktop-file-utils appstream
 "
 
 missing=""

@@ -1,8 +1,10 @@
 #include "newsbar/FirstStartMarker.h"
 
-#include "platform/ProgramFolder.h"
+#include "platform/DataFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 bool FileExists(const QString& path)
@@ -13,12 +15,14 @@ bool FileExists(const QString& path)
 
 QString firstStartMarkerPath()
 {
-    return platform::besideProgram(QStringLiteral("runms.dat"));
+    return platform::dataPath(QStringLiteral("runms.dat"));
 }
 
 void writeFirstStartMarker(const QString& line)
 {
-    QSaveFile marker(firstStartMarkerPath());
+    const QString path = firstStartMarkerPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());  // the per-user folder may not exist yet
+    QSaveFile marker(path);
     if (!marker.open(QIODevice::WriteOnly))
         return;
     marker.write(line.toLocal8Bit() + "\r\n");

@@ -5,7 +5,9 @@
 // True when the file can be opened for reading; any failure counts as absent.
 bool FileExists(const QString& path);
 
-// The file beside the program whose presence means the program has started before.
+// The file whose presence means the program has started before: beside the
+// program, or in the per-user data folder when the program folder is read-only
+// (the first start is then recognised per user).
 QString firstStartMarkerPath();
 
 // Writes the marker: `line` followed by a carriage return and a line feed.

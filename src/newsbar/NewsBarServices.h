@@ -11,11 +11,12 @@
 
 // Everything the news bar takes from outside. The defaults are the program's
 // own; tests replace the desktop services, shrink the time base, point the
-// ticker at a local server and measure text with fixed widths.
+// ticker at a local server or file and measure text with fixed widths.
 struct NewsBarServices {
     platform::desktop::DesktopServices desktop;
     platform::TimeBase time = platform::TimeBase::real();
-    QUrl tickerAddress = ticker::defaultAddress();
+    QUrl tickerAddress = ticker::defaultAddress();  // empty: the bar's own ticker file
+    QString tickerFile;  // empty: ticker::localFilePath(), looked up at each load
     platform::FetchLimits fetchLimits = ticker::fetchLimits();
     MeasureText measure;  // empty: measured in the headlines' font
     QLocale locale;       // date and time formats of the clock line

@@ -10,7 +10,8 @@ namespace ticker {
 
 QUrl defaultAddress()
 {
-    return QUrl(QStringLiteral(HEADLINER_TICKER_URL));
+    const QString address = QStringLiteral(HEADLINER_TICKER_URL);
+    return address.isEmpty() ? QUrl() : QUrl(address);
 }
 
 platform::FetchLimits fetchLimits()

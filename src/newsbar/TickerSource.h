@@ -9,7 +9,8 @@
 // Where the bar's headlines come from and how they are read.
 namespace ticker {
 
-// The ticker data file; fixed when the program is built.
+// The ticker data file's web address, fixed when the program is built; empty
+// (the default) when the bar shows the headlines of the user's own feeds.
 QUrl defaultAddress();
 
 // A ticker file is small: refuse anything over 1 MiB, and give up when the

@@ -6,6 +6,7 @@
 #include "newsbar/HeadlineLink.h"
 #include "newsbar/Pictures.h"
 #include "newsbar/StatusCycle.h"
+#include "newsbar/TickerFile.h"
 #include "newsbar/TickerStrip.h"
 #include "newsbar/firstrun.h"
 #include "newsbar/frmtutorial.h"
@@ -127,6 +128,10 @@ void frmdesktop::LoadPage(std::function<void()> whenDone)
         afterLoad_.append(std::move(whenDone));
     if (fetch_)
         return;
+    if (services_.tickerAddress.isEmpty()) {
+        readLocalTicker();
+        return;
+    }
 
     auto* fetch = new platform::HttpFetch(services_.fetchLimits, this);
     fetch_ = fetch;
@@ -144,7 +149,27 @@ void frmdesktop::tickerFetched(platform::HttpFetch* fetch)
 
     if (fetch->succeeded() && ExtractNews(ticker::decode(fetch->body()), TickerNews_))
         SetupTicker();
+    loadEnded();
+}
 
+// No ticker address was built in: the headlines come from the file the
+// reader writes, and only from that file. Until it holds a story the strip
+// says how to get some.
+void frmdesktop::readLocalTicker()
+{
+    const QString path = services_.tickerFile.isEmpty() ? ticker::localFilePath() : services_.tickerFile;
+    const std::optional<QString> text = ticker::readLocal(path, services_.fetchLimits.maxBytes);
+    if (text && ExtractNews(*text, TickerNews_) && !TickerNews_.first().Headline.isEmpty()) {
+        SetupTicker();
+    } else {
+        TickerNews_ = TickerNews{TickerStory{NoNewsYet, {}}, TickerStory{}};
+        SetupTicker();
+    }
+    loadEnded();
+}
+
+void frmdesktop::loadEnded()
+{
     const QList<std::function<void()>> waiting = std::exchange(afterLoad_, {});
     for (const auto& then : waiting)
         then();

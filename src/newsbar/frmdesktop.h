@@ -28,13 +28,19 @@ class frmdesktop : public QWidget {
     Q_OBJECT
 public:
     explicit frmdesktop(NewsBarServices services = {}, QWidget* parent = nullptr);
+
+    // What the strip shows when the bar reads its own ticker file and that
+    // holds no headline yet.
+    static inline const QString NoNewsYet =
+        QStringLiteral("No news yet: click My News Feeds to add feeds and download them");
     ~frmdesktop() override;
 
     // The start-up: first-start check, the bar shown, its timers started and
     // the headlines loaded one "second" and again four "seconds" later.
     void start();
 
-    // Downloads, parses and lays out the headlines; a failure leaves the strip
+    // Downloads (or, with no ticker address, reads the bar's own ticker file),
+    // parses and lays out the headlines; a failed download leaves the strip
     // as it was. Asynchronous: `whenDone` runs once the load has ended either
     // way. A call while a load runs joins that load.
     void LoadPage(std::function<void()> whenDone = {});
@@ -68,6 +74,8 @@ private:
     void showFirstRun();
     void showTutorial();
     void tickerFetched(platform::HttpFetch* fetch);
+    void readLocalTicker();
+    void loadEnded();
     int restartLeft() const;
     void runClosingSequence();
 

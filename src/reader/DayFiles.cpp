@@ -1,24 +1,31 @@
 #include "reader/DayFiles.h"
 
+#include "newsbar/TickerFile.h"
+
 namespace dayfiles {
 namespace {
 
-QString dayFile(const QString& programFolder, const QString& prefix, const QDate& day)
+QString dayFile(const QString& dataFolder, const QString& prefix, const QDate& day)
 {
-    return programFolder + QStringLiteral("/xml/") + prefix + day.toString(QStringLiteral("MMddyy"))
+    return dataFolder + QStringLiteral("/xml/") + prefix + day.toString(QStringLiteral("MMddyy"))
         + QStringLiteral(".xml");
 }
 
 } // namespace
 
-QString cachePath(const QString& programFolder, const QDate& day)
+QString cachePath(const QString& dataFolder, const QDate& day)
 {
-    return dayFile(programFolder, QStringLiteral("rss_"), day);
+    return dayFile(dataFolder, QStringLiteral("rss_"), day);
 }
 
-QString ocsPath(const QString& programFolder, const QDate& day)
+QString ocsPath(const QString& dataFolder, const QDate& day)
 {
-    return dayFile(programFolder, QStringLiteral("ocs_"), day);
+    return dayFile(dataFolder, QStringLiteral("ocs_"), day);
+}
+
+QString tickerPath(const QString& dataFolder)
+{
+    return dataFolder + QLatin1Char('/') + ticker::localFileName();
 }
 
 } // namespace dayfiles

@@ -1,7 +1,7 @@
 #include "reader/ExternalBrowser.h"
 
+#include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
-#include "platform/UserDataFolder.h"
 #include "platform/desktop/BrowserOpener.h"
 #include "platform/web/PagePolicy.h"
 #include "reader/NewsPageText.h"
@@ -29,30 +29,27 @@ bool writePage(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-// The templates folder in the per-user data folder, with the program's
-// style sheet copied there the first time.
-QString userTemplatesFolder()
+// The templates folder the page goes in: beside the program's own template,
+// or in the per-user data folder, where the program's style sheet is copied
+// the first time (the user's edits to that copy stay).
+QString pageFolder()
 {
-    const QString folder = platform::userDataFolder() + QStringLiteral("/templates");
+    const QString folder = platform::dataPath(QStringLiteral("templates"));
+    const QString programTemplates = platform::besideProgram(QStringLiteral("templates"));
+    if (folder == programTemplates)
+        return folder;
     QDir().mkpath(folder);
     const QString css = folder + QStringLiteral("/default.css");
     if (!QFile::exists(css))
-        QFile::copy(platform::besideProgram(QStringLiteral("templates/default.css")), css);
+        QFile::copy(programTemplates + QStringLiteral("/default.css"), css);
     return folder;
 }
 
-// Writes "tmp.htm" beside the program's template, or in the per-user
-// templates folder when the program's folder cannot be written. The path
-// written, or nothing.
+// Writes "tmp.htm" in the page folder. The path written, or nothing.
 QString writeTmpPage(const QByteArray& bytes)
 {
-    const QString beside = platform::besideProgram(QStringLiteral("templates/tmp.htm"));
-    if (writePage(beside, bytes))
-        return beside;
-    const QString own = userTemplatesFolder() + QStringLiteral("/tmp.htm");
-    if (writePage(own, bytes))
-        return own;
-    return {};
+    const QString path = pageFolder() + QStringLiteral("/tmp.htm");
+    return writePage(path, bytes) ? path : QString();
 }
 
 } // namespace

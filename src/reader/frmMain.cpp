@@ -2,6 +2,8 @@
 
 #include "model/GeneralDate.h"
 #include "model/NewsError.h"
+#include "newsbar/TickerFile.h"
+#include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/ClassicFont.h"
@@ -13,6 +15,7 @@
 #include "reader/ReaderToolbar.h"
 #include "reader/RefreshRule.h"
 #include "reader/StoredValues.h"
+#include "reader/TickerHeadlines.h"
 
 
 #include <QAction>
@@ -84,14 +87,24 @@ QString frmMain::programFolder() const
     return services_.programFolder.isEmpty() ? platform::programFolder() : services_.programFolder;
 }
 
+QString frmMain::dataFolder() const
+{
+    return platform::dataFolderFor(programFolder());
+}
+
 QString frmMain::dayCachePath() const
 {
-    return dayfiles::cachePath(programFolder(), services_.now().date());
+    return dayfiles::cachePath(dataFolder(), services_.now().date());
 }
 
 QString frmMain::ocsExportPath() const
 {
-    return dayfiles::ocsPath(programFolder(), services_.now().date());
+    return dayfiles::ocsPath(dataFolder(), services_.now().date());
+}
+
+QString frmMain::tickerFilePath() const
+{
+    return dayfiles::tickerPath(dataFolder());
 }
 
 QAction* frmMain::toolbarButton(const QString& key) const
@@ -224,6 +237,7 @@ void frmMain::ShowNewsTree()
         menu_->tvwMenu()->setUpdatesEnabled(true);
     }
     moNews_->Save(dayCachePath(), 1);
+    ticker::save(tickerFilePath(), tickerheadlines::newestHeadlines(*moNews_));
     if (RefreshNewsMin_ > 0 && !tmrRefresh_->isActive())
         tmrRefresh_->start();
 }

@@ -42,7 +42,7 @@ public:
     void LoadSettings();
     void SaveSettings();
     // Publishes the news into the tree (when the tree window is loaded),
-    // writes the day cache and arms the refresh timer.
+    // writes the day cache and the bar's ticker file and arms the refresh timer.
     void ShowNewsTree();
     // Adds one node to the tree; `link` is not kept. Null when there is no
     // tree window or the key is taken.
@@ -95,9 +95,13 @@ public:
     const ReaderServices& services() const { return services_; }
     platform::SettingsStore& settingsStore() { return store_; }
 
+    // The day files and the bar's ticker file lie in the data folder: the
+    // program folder, or the per-user folder when that is read-only.
     QString dayCachePath() const;
     QString ocsExportPath() const;
+    QString tickerFilePath() const;
     QString programFolder() const;
+    QString dataFolder() const;
 
     // True once the window has been closed (it is deleted when free to go).
     bool isUnloading() const { return unload_.requested(); }

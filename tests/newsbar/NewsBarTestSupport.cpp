@@ -1,6 +1,8 @@
 #include "NewsBarTestSupport.h"
 
+#include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UserDataFolder.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -37,12 +39,15 @@ BarFixture::BarFixture(double msPerSecond)
     measure = fixedWidths({});
     limits = ticker::fetchLimits();
     platform::setProgramFolder(folder.path());
+    platform::setUserDataFolder(userDataFolder());
 }
 
 BarFixture::~BarFixture()
 {
     window.reset();
     platform::setProgramFolder({});
+    platform::setUserDataFolder({});
+    platform::setFolderCheck({});
 }
 
 NewsBarServices BarFixture::services() const

@@ -46,7 +46,7 @@ QByteArray tickerFile(const QList<std::pair<QString, QString>>& stories,
                       const QByteArray& lineEnd = "\n");
 
 // A bar wired to doubles: a loopback server stands for the ticker source, the
-// program folder is a fresh temporary folder, a "second" lasts `msPerSecond`.
+// program folder and the per-user data folder lie in a fresh temporary folder, a "second" lasts `msPerSecond`.
 struct BarFixture {
     explicit BarFixture(double msPerSecond = 1000.0);
     ~BarFixture();
@@ -55,6 +55,8 @@ struct BarFixture {
     // Builds the bar (once) from services().
     frmdesktop& bar();
     QString programFolder() const { return folder.path(); }
+    // The per-user data folder, inside the same temporary folder.
+    QString userDataFolder() const { return folder.path() + "/user-data"; }
     // The bar loads once and waits until the load has ended.
     void loadOnce();
 

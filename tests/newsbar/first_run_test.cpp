@@ -2,7 +2,9 @@
 
 #include "newsbar/firstrun.h"
 #include "newsbar/frmtutorial.h"
+#include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UserDataFolder.h"
 #include "platform/desktop/CloseBoxOnly.h"
 #include "support/TestFiles.h"
 
@@ -66,12 +68,28 @@ TEST_F(FirstRunFixture, LaterStartsShowOnlyTheBarWhateverTheMarkerHolds)
 
 TEST_F(FirstRunFixture, MarkerThatCannotBeWrittenDoesNotStopTheStart)
 {
+    // Neither folder can hold a file, whoever runs the test: both lie below a file.
+    writeFile(fixture.programFolder(), "no", "a file, not a folder");
     platform::setProgramFolder(fixture.programFolder() + "/no/such/folder");
+    platform::setUserDataFolder(fixture.programFolder() + "/no/user/folder");
     frmdesktop& bar = startedBar();
     EXPECT_TRUE(bar.isVisible());
     ASSERT_NE(bar.firstRunWindow(), nullptr);
     EXPECT_TRUE(bar.firstRunWindow()->isVisible());
     EXPECT_FALSE(QFile::exists(fixture.programFolder() + "/no/such/folder/runms.dat"));
+}
+
+TEST_F(FirstRunFixture, ReadOnlyProgramFolderKeepsTheMarkerPerUser)
+{
+    platform::setFolderCheck([](const QString&) { return false; });
+    const QString perUser = fixture.userDataFolder() + "/runms.dat";
+
+    ASSERT_NE(startedBar().firstRunWindow(), nullptr);
+    EXPECT_EQ(readFile(perUser), "\r\n");
+    EXPECT_FALSE(QFile::exists(marker()));
+
+    fixture.window.reset();
+    EXPECT_EQ(startedBar().firstRunWindow(), nullptr) << "the second start finds the user's marker";
 }
 
 TEST_F(FirstRunFixture, ClosingTheWelcomeLeavesTheBarRunning)

@@ -1,3 +1,4 @@
+#include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserDataFolder.h"
 #include "platform/web/PagePolicy.h"
@@ -32,6 +33,7 @@ struct ExternalBrowserTest : ::testing::Test {
     {
         platform::setProgramFolder({});
         platform::setUserDataFolder({});
+        platform::setFolderCheck({});
     }
 
     QString besideProgram(const QString& name) const { return programFolder.path() + "/templates/" + name; }
@@ -71,11 +73,11 @@ TEST_F(ExternalBrowserTest, EachPageReplacesTheLastOne)
     EXPECT_EQ(QFileInfo(besideProgram("tmp.htm")).permissions() & kOwnerGroupOther, kOwnerOnly);
 }
 
-TEST_F(ExternalBrowserTest, UnwritableTemplateFolderFallsBackToThePerUserFolder)
+TEST_F(ExternalBrowserTest, ReadOnlyProgramFolderPutsThePageInThePerUserFolder)
 {
-    // A folder where the page should go cannot be written over, whoever runs the test.
-    QDir().mkpath(besideProgram("tmp.htm"));
+    platform::setFolderCheck([](const QString&) { return false; });
     browser.ShowInExternalBrowser("one");
+    EXPECT_FALSE(QFile::exists(besideProgram("tmp.htm")));
     EXPECT_EQ(readFile(perUser("tmp.htm")), reader::ExternalBrowser::pageFileBytes("one"));
     EXPECT_EQ(readFile(perUser("default.css")), "body {}");
     EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(perUser("tmp.htm"))});

@@ -1,0 +1,103 @@
+#include "newsbar/TickerFile.h"
+
+#include "newsbar/HeadlineLink.h"
+#include "newsbar/TickerSource.h"
+#include "platform/DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace ticker {
+namespace {
+
+bool breaksTheLine(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator
+        || c == QChar::ParagraphSeparator;
+}
+
+QString cutToLength(const QString& text)
+{
+    if (text.size() <= MaxLineLength)
+        return text;
+    qsizetype length = MaxLineLength - 1;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length).trimmed() + QChar(0x2026);
+}
+
+// The link as written: an http or https address on one line, or nothing.
+QString linkLine(const QString& link)
+{
+    const QString trimmed = link.trimmed();
+    if (trimmed.size() > MaxLinkLength || std::any_of(trimmed.begin(), trimmed.end(), breaksTheLine))
+        return {};
+    return webAddressOf(trimmed) ? trimmed : QString();
+}
+
+} // namespace
+
+QString localFileName()
+{
+    return QStringLiteral("xml/ticker.dat");
+}
+
+QString localFilePath()
+{
+    return platform::dataPath(localFileName());
+}
+
+QString oneLine(const QString& text)
+{
+    QString line = text;
+    for (QChar& c : line) {
+        if (breaksTheLine(c))
+            c = QLatin1Char(' ');
+    }
+    return cutToLength(line.trimmed());
+}
+
+QByteArray format(const TickerNews& stories)
+{
+    QByteArray file;
+    int number = 0;
+    for (const TickerStory& story : stories) {
+        const QString headline = oneLine(story.Headline);
+        if (headline.isEmpty())
+            continue;
+
+        file += "STORY " + QByteArray::number(++number) + '\n';
+        file += "HEADLINE " + headline.toUtf8() + '\n';
+        file += "URL " + linkLine(story.URL).toUtf8() + '\n';
+    }
+    return file;
+}
+
+bool save(const QString& path, const TickerNews& stories)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = format(stories);
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+std::optional<QString> readLocal(const QString& path, qint64 maxBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes)
+        return std::nullopt;
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        return std::nullopt;
+    return decode(bytes);
+}
+
+} // namespace ticker

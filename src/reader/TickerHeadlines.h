@@ -1,0 +1,21 @@
+#pragma once
+
+#include "newsbar/TickerStory.h"
+
+namespace model {
+class clsNews;
+}
+
+// The headlines the bar scrolls when it shows the user's own feeds.
+namespace tickerheadlines {
+
+inline constexpr int PerChannel = 5;
+inline constexpr int InAll = 50;
+
+// The newest titled items of every channel (a feed lists its newest first):
+// the first of each channel, then the second of each, and so on, up to
+// PerChannel of one channel and InAll in all, so that every channel gets its
+// turn before one fills the bar. Items without a title are passed over.
+TickerNews newestHeadlines(const model::clsNews& news);
+
+} // namespace tickerheadlines

@@ -1,0 +1,71 @@
+#include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
+#include "platform/UserDataFolder.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DataFolderTest : ::testing::Test {
+    void SetUp() override
+    {
+        platform::setProgramFolder(programFolder.path());
+        platform::setUserDataFolder(userFolder.path());
+    }
+    void TearDown() override
+    {
+        platform::setProgramFolder({});
+        platform::setUserDataFolder({});
+        platform::setFolderCheck({});
+    }
+    QTemporaryDir programFolder;
+    QTemporaryDir userFolder;
+};
+
+TEST_F(DataFolderTest, WritableProgramFolderKeepsTheFilesBesideTheProgram)
+{
+    EXPECT_EQ(platform::dataFolder(), programFolder.path());
+    EXPECT_EQ(platform::dataPath("xml/ticker.dat"), programFolder.path() + "/xml/ticker.dat");
+    EXPECT_TRUE(QDir(programFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+        << "the check leaves nothing behind";
+}
+
+TEST_F(DataFolderTest, ReadOnlyProgramFolderSendsThemToThePerUserFolderUnderTheSameNames)
+{
+    QStringList asked;
+    platform::setFolderCheck([&asked](const QString& folder) {
+        asked.append(folder);
+        return false;
+    });
+    EXPECT_EQ(platform::dataPath("runms.dat"), userFolder.path() + "/runms.dat");
+    EXPECT_EQ(platform::dataFolderFor("/some/other/program"), userFolder.path());
+    EXPECT_EQ(asked, (QStringList{programFolder.path(), "/some/other/program"}));
+}
+
+TEST_F(DataFolderTest, FolderThatCannotHoldAFileIsNotTaken)
+{
+    // Below a regular file nobody can create anything, root included.
+    testsupport::writeFile(programFolder.path(), "plain", "a file");
+    EXPECT_TRUE(platform::folderTakesFiles(programFolder.path()));
+    EXPECT_FALSE(platform::folderTakesFiles(programFolder.path() + "/plain"));
+    EXPECT_FALSE(platform::folderTakesFiles(programFolder.path() + "/plain/below"));
+    EXPECT_FALSE(platform::folderTakesFiles(programFolder.path() + "/missing"));
+    platform::setProgramFolder(programFolder.path() + "/plain/below");
+    EXPECT_EQ(platform::dataFolder(), userFolder.path());
+}
+
+TEST(UserDataFolder, FollowsXdgDataHome)
+{
+    QTemporaryDir home;
+    const QByteArray old = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    const QString folder = platform::userDataFolder();
+    qputenv("XDG_DATA_HOME", old);
+    EXPECT_TRUE(folder.startsWith(home.path() + "/")) << folder.toStdString();
+}
+
+} // namespace
