@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <QUrl>
+#include <QWindow>
 
 using namespace platform::desktop;
 
@@ -188,6 +189,34 @@ void frmMain::closeEvent(QCloseEvent* event)
         emit unloaded();
     }
     event->accept();
+}
+
+bool frmMain::event(QEvent* event)
+{
+    // The embedded browser's first view makes the window system create this
+    // window anew, and the windows it owns (the news tree above all) would
+    // still name the old one as their owner and drop behind it.
+    if (event->type() == QEvent::WinIdChange)
+        QTimer::singleShot(0, this, &frmMain::reattachOwnedWindows);
+    return QWidget::event(event);
+}
+
+void frmMain::reattachOwnedWindows()
+{
+    QWindow* owner = windowHandle();
+    if (!owner)
+        return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QWindow* owned = child->isWindow() ? child->windowHandle() : nullptr;
+        if (!owned || owned->transientParent() == owner)
+            continue;
+        owned->setTransientParent(owner);
+        // The window system learns of the owner when the window is shown.
+        if (child->isVisible()) {
+            child->hide();
+            child->show();
+        }
+    }
 }
 
 // ---- the news tree ---------------------------------------------------------
@@ -357,20 +386,29 @@ frmSearch* frmMain::searchWindow() const
 
 void frmMain::showOurFeeds()
 {
-    if (!ourFeeds_)
+    const bool first = !ourFeeds_;
+    if (first)
         ourFeeds_ = new FrmOurFeeds(this);
-    ourFeeds_->show();
-    ourFeeds_->raise();
-    ourFeeds_->activateWindow();
+    showToolWindow(ourFeeds_, first);
 }
 
 void frmMain::showSearch()
 {
-    if (!search_)
+    const bool first = !search_;
+    if (first)
         search_ = new frmSearch(*services_.desktop.browser, this);
-    search_->show();
-    search_->raise();
-    search_->activateWindow();
+    showToolWindow(search_, first);
+}
+
+void frmMain::showToolWindow(QWidget* window, bool firstShow)
+{
+    // Left to the window system, a tool window lands in a screen corner,
+    // far from the button that asked for it.
+    if (firstShow)
+        window->move(geometry().center() - window->rect().center());
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void frmMain::ButtonMenuClick(const QString& key)

@@ -122,6 +122,7 @@ signals:
     void unloaded();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -139,10 +140,12 @@ private:
     void updateStopButton();
     void showOurFeeds();
     void showSearch();
+    void showToolWindow(QWidget* window, bool firstShow);
     void applyOptions(const frmSettings& dialog);
     // The modeless settings dialog opens on this reader's locations and
     // hands its confirmed list back here.
     void attachSharedSettings();
+    void reattachOwnedWindows();
     QStringList currentLocations() const;
 
     ReaderServices services_;
