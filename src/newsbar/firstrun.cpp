@@ -1,6 +1,5 @@
 #include "newsbar/firstrun.h"
 
-#include "newsbar/CloseBoxOnly.h"
 #include "newsbar/Pictures.h"
 #include "newsbar/ScriptRunner.h"
 #include "platform/desktop/ClassicFont.h"
@@ -34,7 +33,6 @@ firstrun::firstrun(DesktopServices desktop, QWidget* parent)
 {
     setObjectName(QStringLiteral("firstrun"));
     makeFixedToolWindow(this, QStringLiteral("Welcome to Pelvo Desktop Headliner"), 7665, 4590);
-    leaveOnlyTheCloseBox(this);
 
     auto* background = new QWidget(this);
     background->setObjectName(QStringLiteral("Shape1"));

@@ -4,7 +4,6 @@
 #include "newsbar/ExtractNews.h"
 #include "newsbar/FirstStartMarker.h"
 #include "newsbar/HeadlineLink.h"
-#include "newsbar/CloseBoxOnly.h"
 #include "newsbar/Pictures.h"
 #include "newsbar/StatusCycle.h"
 #include "newsbar/TickerStrip.h"
@@ -44,7 +43,6 @@ frmdesktop::frmdesktop(NewsBarServices services, QWidget* parent)
     setObjectName(QStringLiteral("frmdesktop"));
     makeFixedToolWindow(this, QStringLiteral("Rura Vir"), 4680, 1425);
     placeOnScreen(this, 10665, 285);
-    leaveOnlyTheCloseBox(this);
     buildControls();
 
     Timer1_ = addTimer(this, QStringLiteral("Timer1"), std::chrono::milliseconds(ScrollTickMs));

@@ -1,6 +1,5 @@
 #include "newsbar/frmtutorial.h"
 
-#include "newsbar/CloseBoxOnly.h"
 #include "newsbar/Pictures.h"
 #include "newsbar/ScriptRunner.h"
 #include "platform/desktop/ApplicationTitle.h"
@@ -24,7 +23,6 @@ frmtutorial::frmtutorial(DesktopServices desktop, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmtutorial"));
     makeFixedToolWindow(this, QStringLiteral("Tutorial on using this application"), 6255, 1815);
-    leaveOnlyTheCloseBox(this);
 
     const QFont normal = msSansSerif(8.25);
     addPicture(this, QStringLiteral("Image1"), newsPicture(QSize(32, 32)), {120, 240, 480, 480});

@@ -1,6 +1,10 @@
 #include "windows/frmSettings.h"
 
+#include "model/OpmlExport.h"
+#include "model/OpmlImport.h"
 #include "platform/desktop/ClassicFont.h"
+#include "platform/desktop/CloseBoxOnly.h"
+#include "platform/desktop/FileChooser.h"
 #include "platform/desktop/FixedWindow.h"
 #include "platform/desktop/Twips.h"
 #include "windows/AutoSizeColumns.h"
@@ -8,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +29,7 @@ using namespace platform::desktop;
 namespace {
 
 const QString DuplicateNote = QStringLiteral("Already in the list.");
+const QString OpmlFilter = QStringLiteral("OPML files (*.opml *.xml)");
 
 // The page area below the tab strip, in the dialog's client area.
 constexpr TwipsBox PageArea{120, 465, 5640, 4155};
@@ -35,9 +42,28 @@ Control* placed(Control* control, const QString& name, TwipsBox box)
     return control;
 }
 
+QString feedCount(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 feed") : QStringLiteral("%1 feeds").arg(count);
+}
+
+QString importNote(const model::OpmlImport& imported)
+{
+    const QString added = QStringLiteral("%1 added").arg(imported.added.size());
+    return imported.skipped.isEmpty() ? added
+                                      : QStringLiteral("%1, %2 skipped").arg(added).arg(imported.skipped.size());
+}
+
+// A message about `path` as the short note shows it: the file by its name.
+QString aboutFile(const QString& message, const QString& path)
+{
+    return QString(message).replace(path, QFileInfo(path).fileName());
+}
+
 } // namespace
 
-frmSettings::frmSettings(QWidget* parent) : QDialog(parent)
+frmSettings::frmSettings(QWidget* parent)
+    : QDialog(parent), files_(&systemFileChooser())
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -45,6 +71,7 @@ frmSettings::frmSettings(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Settings"));
     setFixedSize(twipsToPixels(5880), twipsToPixels(5280));
     setFont(tahoma(8.25));
+    leaveOnlyTheCloseBox(this);
 
     auto* panel = placed(new QFrame(this), QStringLiteral("fraPanel"), PageArea);
     panel->setFrameShape(QFrame::StyledPanel);
@@ -82,11 +109,16 @@ void frmSettings::buildSourcesPage(QFrame* page)
     addLabel(page, QStringLiteral("lblURLs"), QStringLiteral("News Sources:"), font(),
              {120, 120, 3000, 240});
     cmdNew_ = addButton(page, QStringLiteral("cmdNew"), QStringLiteral("New Feed"), font(),
-                        {120, 420, 1350, 360});
+                        {120, 420, 1035, 360});
     cmdSave_ = addButton(page, QStringLiteral("cmdSave"), QStringLiteral("Save Feed"), font(),
-                         {1560, 420, 1350, 360});
+                         {1245, 420, 1035, 360});
     cmdDelete_ = addButton(page, QStringLiteral("cmdDelete"), QStringLiteral("Delete Feed"),
-                           font(), {3000, 420, 1350, 360});
+                           font(), {2370, 420, 1035, 360});
+    // The file buttons stand apart, at the list's right edge.
+    cmdImport_ = addButton(page, QStringLiteral("cmdImport"), QStringLiteral("Import..."), font(),
+                           {3600, 420, 900, 360});
+    cmdExport_ = addButton(page, QStringLiteral("cmdExport"), QStringLiteral("Export..."), font(),
+                           {4590, 420, 900, 360});
     cmdSave_->setEnabled(false);
     cmdDelete_->setEnabled(false);
 
@@ -100,9 +132,10 @@ void frmSettings::buildSourcesPage(QFrame* page)
     lvwURLs_->header()->setSectionsMovable(false);
 
     addLabel(page, QStringLiteral("lblURL"), QStringLiteral("URL or Local Path:"), font(),
-             {120, 3210, 2400, 240});
-    lblNote_ = addLabel(page, QStringLiteral("lblNote"), QString(), font(), {2520, 3210, 2970, 240});
+             {120, 3210, 1800, 240});
+    lblNote_ = addLabel(page, QStringLiteral("lblNote"), QString(), font(), {1950, 3210, 3540, 240});
     lblNote_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblNote_->setWordWrap(false);
     txtUrl_ = placed(new QLineEdit(page), QStringLiteral("txtUrl"), {120, 3465, 5370, 330});
     lockUrl(true);
 }
@@ -142,6 +175,8 @@ void frmSettings::connectControls()
     connect(cmdNew_, &QPushButton::clicked, this, &frmSettings::cmdNew_Click);
     connect(cmdSave_, &QPushButton::clicked, this, &frmSettings::cmdSave_Click);
     connect(cmdDelete_, &QPushButton::clicked, this, &frmSettings::cmdDelete_Click);
+    connect(cmdImport_, &QPushButton::clicked, this, &frmSettings::cmdImport_Click);
+    connect(cmdExport_, &QPushButton::clicked, this, &frmSettings::cmdExport_Click);
     connect(cmdOK_, &QPushButton::clicked, this, &frmSettings::cmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(chkAutoRefresh_, &QCheckBox::stateChanged, this, &frmSettings::chkAutoRefresh_Click);
@@ -213,6 +248,16 @@ void frmSettings::setLocationSource(std::function<QStringList()> source)
     locationSource_ = std::move(source);
 }
 
+void frmSettings::setFileChooser(FileChooser* chooser)
+{
+    files_ = chooser ? chooser : &systemFileChooser();
+}
+
+void frmSettings::setTitleLookup(std::function<QString(const QString& location)> lookup)
+{
+    titleLookup_ = std::move(lookup);
+}
+
 QStringList frmSettings::listedLocations() const
 {
     QStringList locations;
@@ -225,6 +270,11 @@ QStringList frmSettings::listedLocations() const
 void frmSettings::fillList(const QStringList& locations)
 {
     lvwURLs_->clear();
+    appendRows(locations);
+}
+
+void frmSettings::appendRows(const QStringList& locations)
+{
     QList<QTreeWidgetItem*> rows;
     rows.reserve(locations.size());
     for (const QString& location : locations)
@@ -239,7 +289,7 @@ void frmSettings::resetEditing()
     lvwURLs_->setCurrentIndex(QModelIndex());
     txtUrl_->clear();
     lockUrl(true);
-    lblNote_->clear();
+    showNote(QString());
     cmdSave_->setEnabled(false);
     cmdDelete_->setEnabled(false);
 }
@@ -271,7 +321,7 @@ void frmSettings::lvwURLs_ItemClick(QTreeWidgetItem* row)
 
 void frmSettings::txtUrl_Change()
 {
-    lblNote_->clear();
+    showNote(QString());
     // A blank location cannot be saved.
     cmdSave_->setEnabled(!txtUrl_->text().trimmed().isEmpty());
 }
@@ -295,7 +345,7 @@ void frmSettings::cmdSave_Click()
     if (QTreeWidgetItem* same = rowNamed(location, row)) {
         lvwURLs_->setCurrentItem(same);
         lvwURLs_->scrollToItem(same);
-        lblNote_->setText(DuplicateNote);
+        showNote(DuplicateNote);
         return;
     }
     if (row)
@@ -321,6 +371,43 @@ void frmSettings::cmdDelete_Click()
     enableOK();
 }
 
+// The imported locations become rows like saved ones: only OK hands them on.
+void frmSettings::cmdImport_Click()
+{
+    const QString path = chooseOpmlFile(FileUse::Import);
+    if (path.isEmpty())
+        return;
+    const model::OpmlImport imported = model::importOpmlFile(path, listedLocations());
+    if (!imported.ok) {
+        showNote(aboutFile(imported.errorDescription, path), imported.errorDescription);
+        return;
+    }
+    if (!imported.added.isEmpty()) {
+        appendRows(imported.added);
+        enableOK();
+    }
+    showNote(importNote(imported), imported.summary());
+}
+
+void frmSettings::cmdExport_Click()
+{
+    const QString path = chooseOpmlFile(FileUse::Export);
+    if (path.isEmpty())
+        return;
+    QList<model::OpmlFeed> feeds;
+    for (const QString& location : listedLocations()) {
+        const QString title = titleLookup_ ? titleLookup_(location).trimmed() : QString();
+        feeds.append({location, title.isEmpty() ? location : title});
+    }
+    QString error;
+    if (!model::writeOpmlFile(path, feeds, &error)) {
+        showNote(aboutFile(error, path), error);
+        return;
+    }
+    const QString done = QStringLiteral("%1 exported").arg(feedCount(feeds.size()));
+    showNote(done, QStringLiteral("%1 to %2").arg(done, QDir::toNativeSeparators(path)));
+}
+
 void frmSettings::cmdOK_Click()
 {
     const QStringList locations = listedLocations();
@@ -340,6 +427,40 @@ void frmSettings::chkAutoRefresh_Click()
 void frmSettings::enableOK()
 {
     cmdOK_->setEnabled(true);
+}
+
+// The chosen file, or an empty text when the user cancelled, a choice was
+// already under way, or the dialog went while the file dialog was open (the
+// caller then touches nothing of it).
+QString frmSettings::chooseOpmlFile(FileUse use)
+{
+    if (choosingFile_)
+        return {};
+    choosingFile_ = true;
+    FileRequest request{.parent = this, .filter = OpmlFilter};
+    const QPointer<frmSettings> alive(this);
+    QString path;
+    if (use == FileUse::Import) {
+        request.caption = QStringLiteral("Import Feeds");
+        path = files_->chooseFileToOpen(request);
+    } else {
+        request.caption = QStringLiteral("Export Feeds");
+        request.suggestedName = QStringLiteral("feeds.opml");
+        request.defaultSuffix = QStringLiteral("opml");
+        path = files_->chooseFileToSave(request);
+    }
+    if (!alive)
+        return {};
+    choosingFile_ = false;
+    return path;
+}
+
+// The note beside txtUrl: one line, cut to fit; `detail`, the whole story,
+// shows when the pointer rests on it.
+void frmSettings::showNote(const QString& note, const QString& detail)
+{
+    lblNote_->setText(lblNote_->fontMetrics().elidedText(note, Qt::ElideRight, lblNote_->width()));
+    lblNote_->setToolTip(detail);
 }
 
 void frmSettings::lockUrl(bool locked)

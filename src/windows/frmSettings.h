@@ -17,6 +17,10 @@ class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace platform::desktop {
+class FileChooser;
+}
+
 // The settings dialog: the list of feed locations and the reader's options.
 //
 // Modal use, by the reader's settings command: a fresh instance, whose option
@@ -51,6 +55,13 @@ public:
     // Where ShowModeless finds the reader's current locations.
     void setLocationSource(std::function<QStringList()> source);
 
+    // Where "Import..." and "Export..." ask for their file: the real file
+    // dialogs unless set. The chooser must outlive the dialog.
+    void setFileChooser(platform::desktop::FileChooser* chooser);
+    // The title "Export..." writes for a location (the loaded channel's
+    // title); the location itself when none is set or it gives an empty text.
+    void setTitleLookup(std::function<QString(const QString& location)> lookup);
+
     // The rows of the list, in order.
     QStringList listedLocations() const;
 
@@ -58,11 +69,14 @@ public:
     QFrame* fraOptions(int index) const { return fraOptions_[index]; }
     QTreeWidget* lvwURLs() const { return lvwURLs_; }
     QLineEdit* txtUrl() const { return txtUrl_; }
-    // The short note beside txtUrl ("already in the list").
+    // The short note beside txtUrl ("already in the list", what an import
+    // or export did); its tool tip holds the whole text.
     QLabel* lblNote() const { return lblNote_; }
     QPushButton* cmdNew() const { return cmdNew_; }
     QPushButton* cmdSave() const { return cmdSave_; }
     QPushButton* cmdDelete() const { return cmdDelete_; }
+    QPushButton* cmdImport() const { return cmdImport_; }
+    QPushButton* cmdExport() const { return cmdExport_; }
     QComboBox* cmbBrowser() const { return cmbBrowser_; }
     QCheckBox* chkGotoLink() const { return chkGotoLink_; }
     QCheckBox* chkAutoRefresh() const { return chkAutoRefresh_; }
@@ -79,6 +93,7 @@ private:
     void buildAdvancedPage(QFrame* page);
     void connectControls();
     void fillList(const QStringList& locations);
+    void appendRows(const QStringList& locations);
     void resetEditing();
     void showOptions(bool visible);
 
@@ -88,10 +103,15 @@ private:
     void cmdNew_Click();
     void cmdSave_Click();
     void cmdDelete_Click();
+    void cmdImport_Click();
+    void cmdExport_Click();
     void cmdOK_Click();
     void chkAutoRefresh_Click();
     void enableOK();
 
+    enum class FileUse { Import, Export };
+    QString chooseOpmlFile(FileUse use);
+    void showNote(const QString& note, const QString& detail = QString());
     void lockUrl(bool locked);
     QTreeWidgetItem* selectedRow() const;
     QTreeWidgetItem* rowNamed(const QString& location, const QTreeWidgetItem* except) const;
@@ -104,6 +124,8 @@ private:
     QPushButton* cmdNew_ = nullptr;
     QPushButton* cmdSave_ = nullptr;
     QPushButton* cmdDelete_ = nullptr;
+    QPushButton* cmdImport_ = nullptr;
+    QPushButton* cmdExport_ = nullptr;
     QComboBox* cmbBrowser_ = nullptr;
     QCheckBox* chkGotoLink_ = nullptr;
     QCheckBox* chkAutoRefresh_ = nullptr;
@@ -113,6 +135,9 @@ private:
 
     bool modeless_ = false;
     std::function<QStringList()> locationSource_;
+    platform::desktop::FileChooser* files_;
+    std::function<QString(const QString&)> titleLookup_;
+    bool choosingFile_ = false;
 };
 
 // The one settings dialog of the modeless use, created on first use and kept

@@ -1,9 +1,9 @@
 #include "NewsBarTestSupport.h"
 
-#include "newsbar/CloseBoxOnly.h"
 #include "newsbar/firstrun.h"
 #include "newsbar/frmtutorial.h"
 #include "platform/ProgramFolder.h"
+#include "platform/desktop/CloseBoxOnly.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
@@ -187,7 +187,8 @@ TEST_F(FirstRunFixture, BarFirstRunAndTutorialOfferOnlyTheCloseBox)
             << name;
         EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name;
         ASSERT_NE(window->windowHandle(), nullptr) << name;
-        EXPECT_EQ(window->windowHandle()->property(XcbWindowTypeProperty).toInt(), XcbToolbarType)
+        EXPECT_EQ(window->windowHandle()->property(platform::desktop::XcbWindowTypeProperty).toInt(),
+                  platform::desktop::XcbToolbarType)
             << name;
         EXPECT_EQ(window->windowHandle()->flags(), window->windowFlags()) << name;
     }

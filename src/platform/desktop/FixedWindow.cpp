@@ -1,5 +1,6 @@
 #include "platform/desktop/FixedWindow.h"
 
+#include "platform/desktop/CloseBoxOnly.h"
 #include "platform/desktop/Twips.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,7 @@ void makeFixedToolWindow(QWidget* window, const QString& caption, int width, int
                            | Qt::WindowCloseButtonHint);
     window->setWindowTitle(caption);
     window->setFixedSize(twipsToPixels(width), twipsToPixels(height));
+    leaveOnlyTheCloseBox(window);
 }
 
 void placeOnScreen(QWidget* window, int left, int top)

@@ -10,8 +10,9 @@ class QPixmap;
 
 namespace platform::desktop {
 
-// A window with a small title bar and a close box only, not resizable, whose
-// client area is `width` × `height` twips.
+// A window with a small title bar and a close box only (whatever the window
+// manager, see leaveOnlyTheCloseBox), not resizable, whose client area is
+// `width` × `height` twips.
 void makeFixedToolWindow(QWidget* window, const QString& caption, int width, int height);
 // Places the window's client area at `left`, `top` twips from the screen's corner.
 void placeOnScreen(QWidget* window, int left, int top);

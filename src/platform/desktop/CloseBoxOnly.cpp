@@ -1,7 +1,9 @@
-#include "newsbar/CloseBoxOnly.h"
+#include "platform/desktop/CloseBoxOnly.h"
 
 #include <QWidget>
 #include <QWindow>
+
+namespace platform::desktop {
 
 void leaveOnlyTheCloseBox(QWidget* window)
 {
@@ -15,3 +17,5 @@ void leaveOnlyTheCloseBox(QWidget* window)
     handle->setFlags(flags & ~Qt::WindowTitleHint);
     handle->setFlags(flags);
 }
+
+} // namespace platform::desktop
