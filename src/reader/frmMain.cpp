@@ -258,6 +258,12 @@ void frmMain::ShowNewsTree()
         menu_->selectFirstNode();
         menu_->tvwMenu()->setUpdatesEnabled(true);
     }
+    titlesByLocation_.clear();
+    for (const auto& channel : moNews_->Channels()) {
+        const QString key = channel->Location().toCaseFolded();
+        if (!titlesByLocation_.contains(key))  // a location's first channel names it
+            titlesByLocation_.insert(key, channel->Title());
+    }
     moNews_->Save(dayCachePath(), 1);
     if (RefreshNewsMin_ > 0 && !tmrRefresh_->isActive())
         tmrRefresh_->start();
@@ -447,6 +453,7 @@ void frmMain::ShowSettingsDialog()
 {
     const auto call = unload_.enter();
     const QPointer<frmSettings> dialog = new frmSettings(this);
+    dialog->setTitleLookup([this](const QString& location) { return channelTitleFor(location); });
     windows::fillOptions(*dialog, {BrowserMode_, GotoLink_, RefreshNewsMin_ >= 1, RefreshNewsMin_});
     // The list edited in place is held for the whole wait, whatever the
     // collection does meanwhile.
@@ -494,6 +501,7 @@ void frmMain::attachSharedSettings()
     frmSettings& shared = sharedSettingsDialog();
     const QPointer<frmMain> self(this);
     shared.setLocationSource([self] { return self ? self->currentLocations() : QStringList(); });
+    shared.setTitleLookup([self](const QString& location) { return self ? self->channelTitleFor(location) : QString(); });
     connect(&shared, &frmSettings::locationsConfirmed, this, &frmMain::ApplyLocations);
 }
 
@@ -503,6 +511,11 @@ QStringList frmMain::currentLocations() const
     for (const QString& location : *moNews_->Locations())
         held.append(location);
     return held;
+}
+
+QString frmMain::channelTitleFor(const QString& location) const
+{
+    return titlesByLocation_.value(location.toCaseFolded());
 }
 
 // ---- downloads -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "windows/frmMenu.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -147,6 +148,9 @@ private:
     void attachSharedSettings();
     void reattachOwnedWindows();
     QStringList currentLocations() const;
+    // The title of the first channel loaded from `location`; empty when
+    // none was. Kept current by ShowNewsTree.
+    QString channelTitleFor(const QString& location) const;
 
     ReaderServices services_;
     platform::SettingsStore store_;
@@ -160,6 +164,7 @@ private:
     reader::NewsPageDisplay* pages_ = nullptr;
     QPointer<FrmOurFeeds> ourFeeds_;
     QPointer<frmSearch> search_;
+    QHash<QString, QString> titlesByLocation_;  // folded location -> channel title
 
     std::int32_t BrowserMode_ = 0;
     bool GotoLink_ = false;

@@ -5,8 +5,10 @@
 #include "ReaderTestSupport.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/desktop/FileChooser.h"
 #include "reader/ReaderLauncher.h"
 #include "reader/ReaderStatusBar.h"
+#include "support/TestFiles.h"
 #include "windows/FrmOurFeeds.h"
 #include "windows/frmSearch.h"
 #include "windows/frmSettings.h"
@@ -136,6 +138,35 @@ TEST_F(ReaderFeedsTest, DialogOpensFilledFromTheReader)
         dialog.cmdCancel()->click();
     });
     reader.ButtonClick("settings");
+}
+
+// Answers "Export..." with a fixed file.
+class FixedFileChooser : public platform::desktop::FileChooser {
+public:
+    explicit FixedFileChooser(QString path) : path_(std::move(path)) {}
+    QString chooseFileToOpen(const platform::desktop::FileRequest&) override { return {}; }
+    QString chooseFileToSave(const platform::desktop::FileRequest&) override { return path_; }
+
+private:
+    QString path_;
+};
+
+TEST_F(ReaderFeedsTest, ExportNamesLoadedFeedsByTheirChannelTitles)
+{
+    frmMain& reader = loadReader();
+    const QString exported = f.folder.path() + "/feeds.opml";
+    FixedFileChooser chooser(exported);
+    const QString unloaded = f.server.urlText("/not-loaded.xml");
+    whenSettingsOpen(reader, [&](frmSettings& dialog) {
+        addLocation(dialog, unloaded);
+        dialog.setFileChooser(&chooser);
+        dialog.cmdExport()->click();
+        dialog.cmdCancel()->click();
+    });
+    reader.ButtonClick("settings");
+    const QByteArray opml = testsupport::readFile(exported);
+    EXPECT_TRUE(opml.contains("text=\"Orchard Row Bulletin\"")) << opml.toStdString();
+    EXPECT_TRUE(opml.contains("text=\"" + unloaded.toUtf8() + "\"")) << opml.toStdString();
 }
 
 TEST_F(ReaderFeedsTest, CancelledDialogChangesNothingAndDownloadsNothing)
