@@ -21,8 +21,7 @@ int main(int argc, char** argv)
     ReaderLauncher reader;
     frmdesktop bar;
     QObject::connect(&bar, &frmdesktop::myNewsFeedsRequested, &reader, &ReaderLauncher::showReader);
-    // "Add Feeds" opens the reader too; the settings dialog follows it once it exists.
-    QObject::connect(&bar, &frmdesktop::addFeedsRequested, &reader, &ReaderLauncher::showReader);
+    QObject::connect(&bar, &frmdesktop::addFeedsRequested, &reader, &ReaderLauncher::addFeeds);
     QObject::connect(&bar, &frmdesktop::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     bar.start();

@@ -31,10 +31,7 @@ BuiltInBrowser::BuiltInBrowser(BrowserViewFactory factory, QObject* parent)
     connect(&loadLimit_, &QTimer::timeout, this, [this] {
         // The template never came: whatever the view still shows is not
         // ours to fill, so the page is dropped.
-        awaitingTemplate_ = false;
-        pendingContent_.clear();
-        if (view_)
-            view_->stop();
+        stopNavigation();
         emit templateMissing();
     });
 }
@@ -89,6 +86,15 @@ void BuiltInBrowser::show(const QString& text)
     pendingContent_ = text;
     if (!awaitingTemplate_)
         loadTemplate();
+}
+
+void BuiltInBrowser::stopNavigation()
+{
+    awaitingTemplate_ = false;
+    loadLimit_.stop();
+    pendingContent_.clear();
+    if (view_)
+        view_->stop();
 }
 
 bool BuiltInBrowser::templateReady() const

@@ -43,6 +43,10 @@ public:
     // An address navigates to it; page content goes into the template's body.
     void show(const QString& text);
 
+    // Stops a navigation in progress. Page content waiting for the template
+    // is dropped without a message: the user asked for the stop.
+    void stopNavigation();
+
     // How long a template load may take before the wait ends (30 s).
     void setLoadLimit(std::chrono::milliseconds limit);
 

@@ -33,6 +33,7 @@ NewsPageDisplay::NewsPageDisplay(QWidget* window,
     , external_(*services.browser)
 {
     connect(&builtIn_, &BuiltInBrowser::templateMissing, this, [this] {
+        const auto hold = holdWhileWaiting();
         services_.messages->exclamation(window_, caption(), templateMissingMessage());
     });
     connect(&builtIn_, &BuiltInBrowser::rendererFailed, this, [this](const QString& description) {
@@ -68,6 +69,7 @@ void NewsPageDisplay::offerDefaultBrowser(const QString& text, const QString& er
     if (asking_)
         return;
     asking_ = true;
+    const auto hold = holdWhileWaiting();
     const MessageAnswer answer = services_.messages->question(
         window_, caption(), browserCreationQuestion(errorDescription), MessageIcon::Exclamation);
     asking_ = false;
@@ -75,6 +77,11 @@ void NewsPageDisplay::offerDefaultBrowser(const QString& text, const QString& er
         return;
     *browserMode_ = 1;
     external_.ShowInExternalBrowser(text);
+}
+
+std::shared_ptr<void> NewsPageDisplay::holdWhileWaiting() const
+{
+    return waitHold_ ? waitHold_() : nullptr;
 }
 
 QString NewsPageDisplay::caption() const

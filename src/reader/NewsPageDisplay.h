@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace reader {
 
@@ -33,6 +34,11 @@ public:
                     std::int32_t* browserMode, std::function<void()> layout,
                     BrowserViewFactory factory = {});
 
+    // What the display holds while a message or question waits for the
+    // user, so that its window is not deleted under it.
+    using WaitHold = std::function<std::shared_ptr<void>()>;
+    void setWaitHold(WaitHold hold) { waitHold_ = std::move(hold); }
+
     // Shows a page text (content or an address); an empty text shows nothing.
     void Show(const QString& text);
 
@@ -43,6 +49,7 @@ public:
 private:
     void offerDefaultBrowser(const QString& text, const QString& errorDescription);
     QString caption() const;
+    std::shared_ptr<void> holdWhileWaiting() const;
 
     QPointer<QWidget> window_;
     platform::desktop::DesktopServices services_;
@@ -52,6 +59,7 @@ private:
     ExternalBrowser external_;
     QString lastText_;
     bool asking_ = false;
+    WaitHold waitHold_;
 };
 
 } // namespace reader

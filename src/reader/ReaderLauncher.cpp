@@ -1,6 +1,7 @@
 #include "reader/ReaderLauncher.h"
 
 #include "reader/frmMain.h"
+#include "windows/frmSettings.h"
 
 ReaderLauncher::ReaderLauncher(ReaderServices services, QObject* parent)
     : QObject(parent), services_(std::move(services))
@@ -31,4 +32,12 @@ frmMain* ReaderLauncher::showReader()
     reader_ = window;
     window->Load();
     return reader_.data();
+}
+
+void ReaderLauncher::addFeeds()
+{
+    // The reader's start-up may wait for a download; the bar may have ended
+    // the program meanwhile, closing the reader.
+    if (showReader() && reader())
+        sharedSettingsDialog().ShowModeless();
 }

@@ -19,6 +19,9 @@ public:
     // Shows the reader window, creating and loading it when there is none
     // (or the last one has been closed); returns it.
     frmMain* showReader();
+    // "Add Feeds": shows the reader as above, then the modeless settings
+    // dialog holding its locations.
+    void addFeeds();
     // The reader window while it is open; null otherwise.
     frmMain* reader() const;
 

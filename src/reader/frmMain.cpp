@@ -11,11 +11,17 @@
 #include "platform/desktop/Twips.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "reader/DayFiles.h"
+#include "reader/NewsPageDisplay.h"
+#include "reader/NewsPageText.h"
 #include "reader/ReaderStatusBar.h"
 #include "reader/ReaderToolbar.h"
 #include "reader/RefreshRule.h"
 #include "reader/StoredValues.h"
 #include "reader/TickerHeadlines.h"
+#include "windows/FrmOurFeeds.h"
+#include "windows/SettingsOptions.h"
+#include "windows/frmSearch.h"
+#include "windows/frmSettings.h"
 
 
 #include <QAction>
@@ -26,6 +32,7 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <QUrl>
+#include <QWindow>
 
 using namespace platform::desktop;
 
@@ -61,6 +68,7 @@ frmMain::frmMain(ReaderServices services, QWidget* parent)
     centreOnScreen(this);
     buildControls();
     connect(moNews_.get(), &model::clsNews::Progress, this, &frmMain::moNews_Progress);
+    attachSharedSettings();
 }
 
 frmMain::~frmMain() = default;
@@ -197,6 +205,34 @@ void frmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool frmMain::event(QEvent* event)
+{
+    // The embedded browser's first view makes the window system create this
+    // window anew, and the windows it owns (the news tree above all) would
+    // still name the old one as their owner and drop behind it.
+    if (event->type() == QEvent::WinIdChange)
+        QTimer::singleShot(0, this, &frmMain::reattachOwnedWindows);
+    return QWidget::event(event);
+}
+
+void frmMain::reattachOwnedWindows()
+{
+    QWindow* owner = windowHandle();
+    if (!owner)
+        return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QWindow* owned = child->isWindow() ? child->windowHandle() : nullptr;
+        if (!owned || owned->transientParent() == owner)
+            continue;
+        owned->setTransientParent(owner);
+        // The window system learns of the owner when the window is shown.
+        if (child->isVisible()) {
+            child->hide();
+            child->show();
+        }
+    }
+}
+
 // ---- the news tree ---------------------------------------------------------
 
 void frmMain::showTreeWindow()
@@ -236,6 +272,12 @@ void frmMain::ShowNewsTree()
         menu_->selectFirstNode();
         menu_->tvwMenu()->setUpdatesEnabled(true);
     }
+    titlesByLocation_.clear();
+    for (const auto& channel : moNews_->Channels()) {
+        const QString key = channel->Location().toCaseFolded();
+        if (!titlesByLocation_.contains(key))  // a location's first channel names it
+            titlesByLocation_.insert(key, channel->Title());
+    }
     moNews_->Save(dayCachePath(), 1);
     ticker::save(tickerFilePath(), tickerheadlines::newestHeadlines(*moNews_));
     if (RefreshNewsMin_ > 0 && !tmrRefresh_->isActive())
@@ -262,9 +304,36 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
     if (menu_ && menu_->isVisible())
         menu_->selectNodeByKey(sPath);
 
-    // ---- The page display goes here: build the channel or item page from
-    // `shown` and show it in the embedded browser (child "ie", RunLayout) or
-    // the default browser, as BrowserMode and GotoLink say. ----
+    // The text is built before anything waits: a download during a wait
+    // empties the channels and `shown` with them.
+    pages().Show(reader::BuildPageText(shown, GotoLink_));
+}
+
+reader::NewsPageDisplay& frmMain::pages()
+{
+    if (!pages_) {
+        pages_ = new reader::NewsPageDisplay(this, services_.desktop, &BrowserMode_, [this] { RunLayout(); });
+        // Its questions and messages wait for the user: the window stays.
+        pages_->setWaitHold([this] { return std::make_shared<DeferredUnload::Call>(unload_); });
+        connect(&pages_->builtIn(), &reader::BuiltInBrowser::navigationStarted, this,
+                [this] { setNavigating(true); });
+        connect(&pages_->builtIn(), &reader::BuiltInBrowser::navigationFinished, this,
+                [this] { setNavigating(false); });
+    }
+    return *pages_;
+}
+
+void frmMain::setNavigating(bool navigating)
+{
+    navigating_ = navigating;
+    updateStopButton();
+}
+
+void frmMain::updateStopButton()
+{
+    // "stop" serves both the download and the embedded browser: neither
+    // ending switches it off while the other still runs.
+    stopButton()->setEnabled(downloading_ || navigating_);
 }
 
 // ---- layout ------------------------------------------------------------------
@@ -317,9 +386,50 @@ void frmMain::ButtonClick(const QString& key)
         StopDownload();
     else if (key == QLatin1String("settings"))
         ShowSettingsDialog();
+    else if (key == QLatin1String("feeds"))
+        showOurFeeds();
     else if (key == QLatin1String("ftools"))
         openHome();
-    // "feeds" and "search" show windows of their own; "save" acts through its menu.
+    else if (key == QLatin1String("search"))
+        showSearch();
+    // "save" acts through its menu.
+}
+
+FrmOurFeeds* frmMain::ourFeeds() const
+{
+    return ourFeeds_;
+}
+
+frmSearch* frmMain::searchWindow() const
+{
+    return search_;
+}
+
+void frmMain::showOurFeeds()
+{
+    const bool first = !ourFeeds_;
+    if (first)
+        ourFeeds_ = new FrmOurFeeds(this);
+    showToolWindow(ourFeeds_, first);
+}
+
+void frmMain::showSearch()
+{
+    const bool first = !search_;
+    if (first)
+        search_ = new frmSearch(*services_.desktop.browser, this);
+    showToolWindow(search_, first);
+}
+
+void frmMain::showToolWindow(QWidget* window, bool firstShow)
+{
+    // Left to the window system, a tool window lands in a screen corner,
+    // far from the button that asked for it.
+    if (firstShow)
+        window->move(geometry().center() - window->rect().center());
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void frmMain::ButtonMenuClick(const QString& key)
@@ -356,17 +466,71 @@ void frmMain::sendurl(const QString& strurl)
 
 void frmMain::ShowSettingsDialog()
 {
-    // The settings dialog is not part of the program yet.
+    const auto call = unload_.enter();
+    const QPointer<frmSettings> dialog = new frmSettings(this);
+    dialog->setTitleLookup([this](const QString& location) { return channelTitleFor(location); });
+    windows::fillOptions(*dialog, {BrowserMode_, GotoLink_, RefreshNewsMin_ >= 1, RefreshNewsMin_});
+    // The list edited in place is held for the whole wait, whatever the
+    // collection does meanwhile.
+    const auto locations = moNews_->Locations();
+    const bool confirmed = dialog->ShowSettings(*locations);
+    // Closed meanwhile: the settings were saved at the close; nothing more
+    // is applied or downloaded.
+    if (confirmed && dialog && !unload_.requested()) {
+        applyOptions(*dialog);
+        delete dialog.data();
+        RunLayout();
+        DownloadNewChannels();
+    }
+    delete dialog.data();
+}
+
+void frmMain::applyOptions(const frmSettings& dialog)
+{
+    const windows::SettingsOptions options = windows::readOptions(dialog);
+    BrowserMode_ = options.browserMode;
+    GotoLink_ = options.gotoLink;
+    RefreshNewsMin_ = options.refreshNewsMin;
+    // On with 0 minutes (no number in the text) the next tick downloads.
+    if (options.autoRefresh)
+        tmrRefresh_->start();
+    else
+        tmrRefresh_->stop();
 }
 
 void frmMain::ApplyLocations(const QStringList& locations)
 {
     const auto call = unload_.enter();
-    model::LocationCollection& held = *moNews_->Locations();
-    held.clear();
+    if (unload_.requested())
+        return;
+    // Built whole before it replaces the list, like the modal dialog's OK.
+    model::LocationCollection replaced;
     for (const QString& location : locations)
-        held.add(location, location);
+        replaced.add(location, location);
+    *moNews_->Locations() = std::move(replaced);
     DownloadNewChannels();
+}
+
+void frmMain::attachSharedSettings()
+{
+    frmSettings& shared = sharedSettingsDialog();
+    const QPointer<frmMain> self(this);
+    shared.setLocationSource([self] { return self ? self->currentLocations() : QStringList(); });
+    shared.setTitleLookup([self](const QString& location) { return self ? self->channelTitleFor(location) : QString(); });
+    connect(&shared, &frmSettings::locationsConfirmed, this, &frmMain::ApplyLocations);
+}
+
+QStringList frmMain::currentLocations() const
+{
+    QStringList held;
+    for (const QString& location : *moNews_->Locations())
+        held.append(location);
+    return held;
+}
+
+QString frmMain::channelTitleFor(const QString& location) const
+{
+    return titlesByLocation_.value(location.toCaseFolded());
 }
 
 // ---- downloads -------------------------------------------------------------------
@@ -413,7 +577,7 @@ void frmMain::setDownloading(bool downloading)
     downloading_ = downloading;
     stopRequested_ = false;
     toolbarButton(QStringLiteral("download"))->setEnabled(!downloading);
-    stopButton()->setEnabled(downloading);
+    updateStopButton();
     if (downloading) {
         placeProgressBar();
         pbrProgress_->show();
@@ -445,6 +609,9 @@ void frmMain::StopDownload()
     if (downloading_)
         stopRequested_ = true;
     moNews_->Cancel();
+    // The button also says "browsing": a page still loading stops too.
+    if (pages_ && navigating_)
+        pages_->builtIn().stopNavigation();
 }
 
 void frmMain::tmrRefresh_Timer()

@@ -7,6 +7,7 @@
 #include "windows/frmMenu.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -15,12 +16,19 @@
 #include <functional>
 #include <memory>
 
+class FrmOurFeeds;
 class QAction;
 class QProgressBar;
 class QTimer;
 class QTreeWidgetItem;
 class ReaderStatusBar;
 class ReaderToolbar;
+class frmSearch;
+class frmSettings;
+
+namespace reader {
+class NewsPageDisplay;
+}
 
 // The reader window: owns the news collection for its whole life, shows the
 // news tree beside itself, downloads with progress, refreshes on a timer and
@@ -86,6 +94,11 @@ public:
     // The news tree window while it is loaded.
     frmMenu* newsTree() const { return menu_; }
     ReaderToolbar* tbrMenu() const { return tbrMenu_; }
+    // The page display, made on the first page shown; null before.
+    reader::NewsPageDisplay* pageDisplay() const { return pages_; }
+    // The suggested-feeds and feed-search windows once shown; null before.
+    FrmOurFeeds* ourFeeds() const;
+    frmSearch* searchWindow() const;
     // A toolbar button by key; the page display drives "stop".
     QAction* toolbarButton(const QString& key) const;
     QAction* stopButton() const { return toolbarButton(QStringLiteral("stop")); }
@@ -114,6 +127,7 @@ signals:
     void unloaded();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -126,6 +140,21 @@ private:
     void placeProgressBar();
     void setPointer(platform::desktop::PointerShape shape);
     void openHome();
+    reader::NewsPageDisplay& pages();
+    void setNavigating(bool navigating);
+    void updateStopButton();
+    void showOurFeeds();
+    void showSearch();
+    void showToolWindow(QWidget* window, bool firstShow);
+    void applyOptions(const frmSettings& dialog);
+    // The modeless settings dialog opens on this reader's locations and
+    // hands its confirmed list back here.
+    void attachSharedSettings();
+    void reattachOwnedWindows();
+    QStringList currentLocations() const;
+    // The title of the first channel loaded from `location`; empty when
+    // none was. Kept current by ShowNewsTree.
+    QString channelTitleFor(const QString& location) const;
 
     ReaderServices services_;
     platform::SettingsStore store_;
@@ -136,6 +165,10 @@ private:
     ReaderStatusBar* stbStatus_ = nullptr;
     QProgressBar* pbrProgress_ = nullptr;
     QTimer* tmrRefresh_ = nullptr;
+    reader::NewsPageDisplay* pages_ = nullptr;
+    QPointer<FrmOurFeeds> ourFeeds_;
+    QPointer<frmSearch> search_;
+    QHash<QString, QString> titlesByLocation_;  // folded location -> channel title
 
     std::int32_t BrowserMode_ = 0;
     bool GotoLink_ = false;
@@ -143,4 +176,5 @@ private:
     QDateTime LastDownload_;
     bool downloading_ = false;
     bool stopRequested_ = false;
+    bool navigating_ = false;
 };
