@@ -15,7 +15,7 @@ FeedPrefetch::~FeedPrefetch() = default;
 void FeedPrefetch::lookAhead(const QStringList& upcoming)
 {
     std::vector<Transfer> next;
-    for (const QString& location : upcoming.mid(0, FeedsFetchedAtOnce)) {
+    for (const QString& location : upcoming.mid(0, FeedsHeldAhead)) {
         const QString server = platform::DocumentFetch::serverOf(location);
         if (server.isEmpty())
             continue;  // files are read in their turn
@@ -51,6 +51,8 @@ void FeedPrefetch::release(const QString& location)
 void FeedPrefetch::startWhatFits()
 {
     for (Transfer& transfer : window_) {
+        if (running() >= FeedsFetchedAtOnce)
+            return;
         if (!transfer.fetch && runningOn(transfer.server) < FeedsFetchedAtOncePerServer)
             start(transfer);
     }
@@ -59,10 +61,18 @@ void FeedPrefetch::startWhatFits()
 void FeedPrefetch::start(Transfer& transfer)
 {
     transfer.fetch = std::make_unique<platform::DocumentFetch>(limits_);
-    // A finished transfer frees a place on its server for the next one.
-    connect(transfer.fetch.get(), &platform::DocumentFetch::finished, this, &FeedPrefetch::startWhatFits,
-            Qt::QueuedConnection);
+    // A finished transfer makes room for the next one. A network fetch
+    // never finishes inside start(), so this cannot run while the window is
+    // being rearranged.
+    connect(transfer.fetch.get(), &platform::DocumentFetch::finished, this, &FeedPrefetch::startWhatFits);
     transfer.fetch->start(transfer.location, validatorsFor_(transfer.location));
+}
+
+int FeedPrefetch::running() const
+{
+    return int(std::count_if(window_.begin(), window_.end(), [](const Transfer& transfer) {
+        return transfer.running();
+    }));
 }
 
 int FeedPrefetch::runningOn(const QString& server) const

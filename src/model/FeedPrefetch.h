@@ -16,6 +16,9 @@ namespace model {
 // server: the waits overlap, everything else stays one location at a time.
 inline constexpr int FeedsFetchedAtOnce = 6;
 inline constexpr int FeedsFetchedAtOncePerServer = 2;
+// How far ahead of the turn a load looks: answers that came early wait
+// here, so memory stays bounded while a slow feed holds the turn.
+inline constexpr int FeedsHeldAhead = 2 * FeedsFetchedAtOnce;
 
 // Fetches the feeds whose turn comes next while the one in turn is waited
 // for, parsed and transformed. Only http(s) locations are fetched ahead;
@@ -31,8 +34,9 @@ public:
     ~FeedPrefetch() override;
 
     // The locations in the order their turns come, the first being the one
-    // about to load. Starts transfers for the first FeedsFetchedAtOnce of
-    // them as far as the per-server limit allows; transfers for locations
+    // about to load. Starts transfers for the first FeedsHeldAhead of them,
+    // in order, while fewer than FeedsFetchedAtOnce run (and fewer than
+    // FeedsFetchedAtOncePerServer on their server); transfers for locations
     // no longer among them are dropped.
     void lookAhead(const QStringList& upcoming);
     // The transfer for `location`, started now if it was not yet; null for a
@@ -52,6 +56,7 @@ private:
 
     void startWhatFits();
     void start(Transfer& transfer);
+    int running() const;
     int runningOn(const QString& server) const;
     Transfer* find(const QString& location);
 

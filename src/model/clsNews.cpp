@@ -199,7 +199,7 @@ QStringList clsNews::upcomingLocations(LocationChoice choice, std::int32_t posit
 {
     QStringList upcoming;
     const std::int32_t last = std::min(count, locations_->count());
-    for (; position <= last && upcoming.size() < FeedsFetchedAtOnce; ++position) {
+    for (; position <= last && upcoming.size() < FeedsHeldAhead; ++position) {
         const QString& location = locations_->at(position - 1);
         if (choice == LocationChoice::OnlyNew && channels_.contains(location))
             continue;

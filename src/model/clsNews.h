@@ -120,7 +120,7 @@ private:
     bool loadLocations(LocationChoice choice, std::int32_t indexBase);
     bool loadEachLocation(LocationChoice choice, std::int32_t indexBase);
     // The locations the loop will attempt from `position` (1-based) on, as
-    // far as FeedsFetchedAtOnce of them.
+    // far as FeedsHeldAhead of them.
     QStringList upcomingLocations(LocationChoice choice, std::int32_t position, std::int32_t count) const;
     // Records a failure that is not the model's own (out of memory, or an
     // exception from elsewhere) caught at the edge of a loading operation.
