@@ -185,11 +185,13 @@ bool clsNews::loadEachLocation(LocationChoice choice, std::int32_t indexBase)
         emit Progress(position, count, location);
         if (!loadChannelWhileBusy(location, channelIndex, {}, prefetch.fetchFor(location)))
             allLoaded = false;
-        prefetch.release(location);
+        // Stopped: the transfers still running end with the prefetch, and
+        // none starts in the place this one leaves.
         if (gbCancel) {
             gbCancel.clear();
             break;
         }
+        prefetch.release(location);
         ++indexBase;
     }
     return allLoaded;

@@ -83,7 +83,7 @@ TEST_F(FeedsSideBySide, AnswersArrivingInReverseStillLoadInLocationOrder)
     EXPECT_EQ(other(0).peakOpenRequests(), model::FeedsFetchedAtOncePerServer);
 }
 
-TEST_F(FeedsSideBySide, AheadOfATurnSixAreFetchedAtMostTwoFromAServer)
+TEST_F(FeedsSideBySide, SixAreFetchedAtOnceAtMostTwoFromAServer)
 {
     // Three on the first server, then one on each of five others; none answers.
     for (const char* name : {"hung-a1", "hung-a2", "hung-a3"})
@@ -103,9 +103,10 @@ TEST_F(FeedsSideBySide, AheadOfATurnSixAreFetchedAtMostTwoFromAServer)
 
     EXPECT_FALSE(news.LoadAllChannels());
 
-    // The first six locations: two of the three on the first server, then
-    // one on each of the next three servers; the last two wait their turn.
-    EXPECT_EQ(requestsSeen, (std::vector<int>{2, 1, 1, 1, 0, 0}));
+    // Six run at once: two of the three on the first server (the third
+    // waits for a place there), then one on each of the next four servers;
+    // the last waits for any place.
+    EXPECT_EQ(requestsSeen, (std::vector<int>{2, 1, 1, 1, 1, 0}));
     EXPECT_EQ(events.size(), 1u);
 }
 
@@ -136,7 +137,8 @@ TEST_F(FeedsSideBySide, CancelDuringTheThirdOfTenStopsEveryTransferAtOnce)
     EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{{"ok-1", 1}, {"ok-2", 2}}));
     EXPECT_EQ(news.LastErrDescription(), "The document is empty.\r\n" + locations->at(2));
     // The third and those fetched ahead of their turns (up to the eighth) ran
-    // side by side until the cancel; afterwards none runs.
+    // side by side until the cancel; afterwards none runs, and none started
+    // in the places the cancelled ones left.
     EXPECT_GE(openWhenCancelled, 4);
     EXPECT_GE(cancelToReturn, 0);
     EXPECT_LT(cancelToReturn, 1000);
