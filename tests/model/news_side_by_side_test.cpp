@@ -146,6 +146,24 @@ TEST_F(FeedsSideBySide, CancelDuringTheThirdOfTenStopsEveryTransferAtOnce)
     EXPECT_EQ(other(1).requestCount("/hung-9") + server.requestCount("/hung-10"), 0);
 }
 
+// With the next feeds already here there is nothing left to wait for, yet a
+// Stop pressed meanwhile still ends the load after the location in turn.
+TEST_F(FeedsSideBySide, AStopIsSeenWhenTheFeedsAreAlreadyHere)
+{
+    setLocations({"ok-1", "ok-2", "ok-3", "ok-4", "ok-5"});
+    onProgress = [&](int position) {
+        if (position == 1)
+            QTest::qWait(300);  // every answer arrives meanwhile
+        if (position == 2)
+            QTimer::singleShot(0, &news, &model::clsNews::Cancel);  // a click waiting in the queue
+    };
+
+    EXPECT_TRUE(news.LoadAllChannels());
+
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{{"ok-1", 1}, {"ok-2", 2}}));
+}
+
 TEST_F(FeedsSideBySide, AHungLocationEndsAtItsTimeOutWhileTheRestAreFetched)
 {
     platform::FetchLimits limits;
