@@ -1,10 +1,14 @@
-// LoadAllChannels over 50 feed locations on the loopback server, each
-// answering after 50 ms. The locations load one after another, so the floor
-// is 50 x 50 ms = 2.5 s; the rest is our own cost per location.
+// LoadAllChannels over 50 feed locations on loopback servers, each answering
+// after 50 ms. One after another that is at least 50 x 50 ms = 2.5 s; with
+// the waits overlapping (six at once, two per server) the floor is
+// 9 rounds x 50 ms when the feeds lie on several servers, and 25 rounds on
+// a single one. The rest is our own cost per location.
 #include "model_main.h"
 #include "model/clsNews.h"
 #include "support/LoopbackServer.h"
 
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -21,11 +25,16 @@ QByteArray feed(int n)
     return xml + "</channel></rss>";
 }
 
+// The feeds are dealt round the servers in location order, as a reader's
+// list mixes sites.
 void BM_LoadAllChannels(benchmark::State& state)
 {
-    testsupport::LoopbackServer server;
+    std::vector<std::unique_ptr<testsupport::LoopbackServer>> servers;
+    for (int s = 0; s < state.range(0); ++s)
+        servers.push_back(std::make_unique<testsupport::LoopbackServer>());
     auto locations = std::make_shared<model::LocationCollection>();
     for (int n = 1; n <= Locations; ++n) {
+        testsupport::LoopbackServer& server = *servers[n % servers.size()];
         const QString path = QString("/feed%1.xml").arg(n);
         testsupport::Response response;
         response.body = feed(n);
@@ -44,7 +53,7 @@ void BM_LoadAllChannels(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Locations);
 }
 
-BENCHMARK(BM_LoadAllChannels)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LoadAllChannels)->ArgName("servers")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 

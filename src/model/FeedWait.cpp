@@ -10,6 +10,10 @@ namespace model {
 
 bool waitForFetch(platform::DocumentFetch& fetch)
 {
+    // A feed fetched ahead of its turn may be complete already; pending
+    // events still get their turn, as they did while each feed was waited
+    // for, so the window repaints its progress and a Stop is seen at once.
+    QCoreApplication::processEvents();
     while (!fetch.isComplete()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (gbCancel) {

@@ -8,9 +8,10 @@ namespace model {
 
 // Waits for a fetch to complete while the event loop keeps running, so the
 // user interface stays responsive. Each pass blocks until an event arrives
-// (the reply, a timer, input) instead of spinning. Setting gbCancel ends the
-// wait at once and aborts the fetch. Returns false when the wait was
-// cancelled.
+// (the reply, a timer, input) instead of spinning. Pending events are
+// delivered once even when the fetch is complete already. Setting gbCancel
+// ends the wait at once and aborts the fetch. Returns false when the wait
+// was cancelled before the fetch completed.
 bool waitForFetch(platform::DocumentFetch& fetch);
 
 } // namespace model

@@ -1,6 +1,7 @@
 #include "model/clsNews.h"
 
 #include "model/CancelFlag.h"
+#include "model/FeedPrefetch.h"
 #include "model/NewsError.h"
 #include "model/WholeNumber.h"
 
@@ -39,13 +40,17 @@ bool clsNews::LoadChannel(const QString& sLocation, std::int32_t lChannelIndex, 
 }
 
 bool clsNews::loadChannelWhileBusy(const QString& sLocation, std::int32_t lChannelIndex,
-                                   const platform::XmlNode& oNode)
+                                   const platform::XmlNode& oNode, platform::DocumentFetch* prefetched)
 {
     gbCancel.clear();
     ClearLastError();
     try {
         auto channel = std::make_unique<clsNewsChannel>();
-        if (!channel->Load(sLocation, lChannelIndex, oNode))
+        const bool loaded = prefetched ? channel->LoadFetched(*prefetched, sLocation, lChannelIndex)
+                                       : channel->Load(sLocation, lChannelIndex, oNode);
+        if (!loaded)
+            channel = keptChannel(sLocation, lChannelIndex, *channel);
+        if (!channel)
             return false;
         // A call refused while the feed was awaited (LoadFromCache records
         // why) must not read as this location's failure.
@@ -68,6 +73,39 @@ bool clsNews::loadChannelWhileBusy(const QString& sLocation, std::int32_t lChann
     }
 }
 
+std::unique_ptr<clsNewsChannel> clsNews::keptChannel(const QString& sLocation, std::int32_t lChannelIndex,
+                                                     const clsNewsChannel& answer)
+{
+    if (!answer.NotModified())
+        return nullptr;
+    std::unique_ptr<clsNewsChannel>* held = heldAside_.find(sLocation);
+    // Validators are only ever sent for a channel held aside, so this takes
+    // a server that answers 304 to a question it was not asked.
+    if (!held || !*held) {
+        throw NewsError(newserr::ModelFailure,
+                        QStringLiteral("The server answered that the feed has not changed, but no earlier copy "
+                                       "of it is held.")
+                            + crlf + sLocation,
+                        QStringLiteral("News.LoadChannel"));
+    }
+    std::unique_ptr<clsNewsChannel> kept = std::move(*held);
+    kept->Renumber(lChannelIndex);
+    // A 304 may bring fresher validators; a field it leaves out stays.
+    platform::HttpValidators validators = kept->Validators();
+    if (!answer.Validators().etag.isEmpty())
+        validators.etag = answer.Validators().etag;
+    if (!answer.Validators().lastModified.isEmpty())
+        validators.lastModified = answer.Validators().lastModified;
+    kept->setValidators(validators);
+    return kept;
+}
+
+platform::HttpValidators clsNews::validatorsToSend(const QString& sLocation) const
+{
+    const std::unique_ptr<clsNewsChannel>* held = heldAside_.find(sLocation);
+    return held && *held ? (*held)->Validators() : platform::HttpValidators{};
+}
+
 void clsNews::recordUnexpectedFailure(std::exception_ptr failure, const QString& headline, const QString& source)
 {
     QString what;
@@ -88,10 +126,15 @@ bool clsNews::LoadAllChannels()
     if (busy_)
         return false;
     BusyScope busy(busy_);
-    Clear();
+    // The list is emptied as ever, but the old channels wait aside until
+    // their servers have answered: a "not modified" keeps them.
+    heldAside_ = std::move(channels_);
+    channels_.clear();
     ClearLastError();
     gbCancel.clear();
-    return loadLocations(LocationChoice::All, 0);
+    const bool allLoaded = loadLocations(LocationChoice::All, 0);
+    heldAside_.clear();
+    return allLoaded;
 }
 
 bool clsNews::LoadNewChannels()
@@ -129,6 +172,7 @@ bool clsNews::loadEachLocation(LocationChoice choice, std::int32_t indexBase)
 {
     bool allLoaded = true;
     const std::int32_t count = locations_->count();
+    FeedPrefetch prefetch(fetchLimits_, [this](const QString& location) { return validatorsToSend(location); });
     for (std::int32_t position = 1; position <= count; ++position) {
         // A handler may have shortened the list meanwhile.
         if (position > locations_->count())
@@ -140,16 +184,33 @@ bool clsNews::loadEachLocation(LocationChoice choice, std::int32_t indexBase)
         // a number for each location attempted.
         const std::int32_t channelIndex =
             choice == LocationChoice::All ? ChannelCount() + 1 : indexBase + 1;
+        prefetch.lookAhead(upcomingLocations(choice, position, count));
         emit Progress(position, count, location);
-        if (!loadChannelWhileBusy(location, channelIndex, {}))
+        if (!loadChannelWhileBusy(location, channelIndex, {}, prefetch.fetchFor(location)))
             allLoaded = false;
+        // Stopped: the transfers still running end with the prefetch, and
+        // none starts in the place this one leaves.
         if (gbCancel) {
             gbCancel.clear();
             break;
         }
+        prefetch.release(location);
         ++indexBase;
     }
     return allLoaded;
+}
+
+QStringList clsNews::upcomingLocations(LocationChoice choice, std::int32_t position, std::int32_t count) const
+{
+    QStringList upcoming;
+    const std::int32_t last = std::min(count, locations_->count());
+    for (; position <= last && upcoming.size() < FeedsHeldAhead; ++position) {
+        const QString& location = locations_->at(position - 1);
+        if (choice == LocationChoice::OnlyNew && channels_.contains(location))
+            continue;
+        upcoming.append(location);
+    }
+    return upcoming;
 }
 
 void clsNews::RemoveChannel(const QString& sLocation)

@@ -2,6 +2,7 @@
 
 #include "model/KeyedCollection.h"
 #include "model/clsNewsChannel.h"
+#include "platform/HttpFetch.h"
 #include "platform/XmlNode.h"
 
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <variant>
 
 namespace platform {
+class DocumentFetch;
 class XmlDocument;
 }
 
@@ -32,6 +34,13 @@ using NewsObject = std::variant<std::monostate, clsNewsChannel*, clsNewsItem*>;
 // A loading operation is Busy from its start to its end, Progress handlers
 // included, and one called while another runs (from an event handled inside
 // its wait) returns False at once without touching the collection.
+//
+// LoadAllChannels and LoadNewChannels fetch the next few feeds while one is
+// waited for (FeedPrefetch), but announce, parse and number them one at a
+// time in location order, exactly as if each were fetched in its turn.
+// LoadAllChannels asks each server only for what changed since the channel
+// it replaces was read (its validators); a "304 Not Modified" keeps that
+// channel, renumbered for its new turn.
 class clsNews : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +65,8 @@ public:
     void RemoveChannel(const QString& sLocation);
     // Asks a running load to stop (sets gbCancel).
     void Cancel();
+    // The size and time limits of every feed transfer (tests shorten them).
+    void setFetchLimits(const platform::FetchLimits& limits) { fetchLimits_ = limits; }
     bool Busy() const { return busy_; }
     ChannelCollection& Channels() { return channels_; }
     const ChannelCollection& Channels() const { return channels_; }
@@ -93,15 +104,24 @@ private:
     void SetLastError(const QString& number, const QString& description, const QString& source);
     void ClearLastError();
 
-    // LoadChannel's work, for callers that already hold the busy flag.
+    // LoadChannel's work, for callers that already hold the busy flag. A
+    // transfer started ahead of the turn is loaded from instead of a new one.
     bool loadChannelWhileBusy(const QString& sLocation, std::int32_t lChannelIndex,
-                              const platform::XmlNode& oNode);
+                              const platform::XmlNode& oNode, platform::DocumentFetch* prefetched = nullptr);
+    // The channel to add for a location whose load returned False: the
+    // earlier channel when the server said it has not changed, else none.
+    std::unique_ptr<clsNewsChannel> keptChannel(const QString& sLocation, std::int32_t lChannelIndex,
+                                                const clsNewsChannel& answer);
+    platform::HttpValidators validatorsToSend(const QString& sLocation) const;
     enum class LocationChoice { All, OnlyNew };
     // The loop of LoadAllChannels and LoadNewChannels over the locations as
     // counted at its start: Progress, then the load, for each location
     // chosen; a set cancel flag stops it after the location it interrupted.
     bool loadLocations(LocationChoice choice, std::int32_t indexBase);
     bool loadEachLocation(LocationChoice choice, std::int32_t indexBase);
+    // The locations the loop will attempt from `position` (1-based) on, as
+    // far as FeedsHeldAhead of them.
+    QStringList upcomingLocations(LocationChoice choice, std::int32_t position, std::int32_t count) const;
     // Records a failure that is not the model's own (out of memory, or an
     // exception from elsewhere) caught at the edge of a loading operation.
     void recordUnexpectedFailure(std::exception_ptr failure, const QString& headline, const QString& source);
@@ -109,6 +129,10 @@ private:
 
     std::shared_ptr<LocationCollection> locations_;
     ChannelCollection channels_;
+    // While LoadAllChannels runs: the channels it emptied out of channels_,
+    // kept until their locations have answered (a null entry was taken back).
+    ChannelCollection heldAside_;
+    platform::FetchLimits fetchLimits_ = platform::FetchLimits::defaults();
     bool busy_ = false;
     std::int32_t lastErrNumber_ = 0;
     QString lastErrDescription_;

@@ -1,5 +1,6 @@
 #include "model/clsNewsChannel.h"
 
+#include "model/CacheValidators.h"
 #include "model/CancelFlag.h"
 #include "model/Dialects.h"
 #include "model/FeedWait.h"
@@ -30,28 +31,56 @@ NewsError modelFailure(const QString& headline, const QString& sLocation)
     return NewsError(newserr::ModelFailure, headline + crlf + sLocation, loadSource);
 }
 
-} // namespace
-
-bool clsNewsChannel::Load(const QString& sLocation, std::int32_t lChannelIndex, platform::XmlNode oNode)
+void checkLocation(const QString& sLocation)
 {
-    gbCancel.clear();
     // Such a channel could be shown but never written to the day file.
     if (platform::withXmlCharactersOnly(sLocation) != sLocation)
         throw modelFailure(QStringLiteral("The location holds control characters or other characters an XML "
                                           "file cannot keep."),
                            sLocation);
+}
+
+} // namespace
+
+bool clsNewsChannel::Load(const QString& sLocation, std::int32_t lChannelIndex, platform::XmlNode oNode)
+{
+    gbCancel.clear();
+    checkLocation(sLocation);
     if (!oNode.isNull())
         return normaliseAndParse(oNode, sLocation, lChannelIndex);
 
     platform::DocumentFetch fetch;
+    if (!fetch.start(sLocation))
+        throw modelFailure(QStringLiteral("The document is empty."), sLocation);
+    return loadFromFetch(fetch, sLocation, lChannelIndex);
+}
+
+bool clsNewsChannel::LoadFetched(platform::DocumentFetch& fetch, const QString& sLocation,
+                                 std::int32_t lChannelIndex)
+{
+    gbCancel.clear();
+    checkLocation(sLocation);
+    return loadFromFetch(fetch, sLocation, lChannelIndex);
+}
+
+bool clsNewsChannel::loadFromFetch(platform::DocumentFetch& fetch, const QString& sLocation,
+                                   std::int32_t lChannelIndex)
+{
     // A fetch the user stopped brings nothing, hence the empty-document
-    // error below, not a load failure.
-    if (fetch.start(sLocation) && waitForFetch(fetch)) {
-        if (fetch.error().errorCode != 0)
-            throw parseFailure(QStringLiteral("Failed to load document"), fetch.error());
-        return LoadFromBytes(fetch.bytes(), sLocation, lChannelIndex, fetch.url());
+    // error, not a load failure.
+    if (!waitForFetch(fetch))
+        throw modelFailure(QStringLiteral("The document is empty."), sLocation);
+    if (fetch.error().errorCode != 0)
+        throw parseFailure(QStringLiteral("Failed to load document"), fetch.error());
+    if (fetch.notModified()) {
+        notModified_ = true;
+        validators_ = fetch.answeredValidators();
+        return false;
     }
-    throw modelFailure(QStringLiteral("The document is empty."), sLocation);
+    if (!LoadFromBytes(fetch.bytes(), sLocation, lChannelIndex, fetch.url()))
+        return false;
+    validators_ = fetch.answeredValidators();
+    return true;
 }
 
 bool clsNewsChannel::LoadFromBytes(const QByteArray& bytes, const QString& sLocation, std::int32_t lChannelIndex,
@@ -122,6 +151,13 @@ bool clsNewsChannel::ParseChannel(platform::XmlNode oNode, const QString& sLocat
     }
 }
 
+void clsNewsChannel::Renumber(std::int32_t lChannelIndex)
+{
+    index_ = lChannelIndex;
+    for (clsNewsItem& item : items_)
+        item.setChannelIndex(lChannelIndex);
+}
+
 QString clsNewsChannel::Path() const
 {
     return QString::number(index_) + QLatin1Char('/');
@@ -141,6 +177,7 @@ void clsNewsChannel::Serialize(platform::XmlDocument& oXML) const
     platform::XmlNode about = oXML.createAttribute(QStringLiteral("rdf:about"), ns::rdf);
     about.setText(location_);
     channel.setAttributeNode(about);
+    writeValidators(channel, validators_);
     appendRssElement(channel, QStringLiteral("lastBuildDate"), changeDate_);
     appendRssElement(channel, QStringLiteral("title"), title_);
     appendRssElement(channel, QStringLiteral("link"), link_);

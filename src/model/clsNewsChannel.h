@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/clsNewsItem.h"
+#include "platform/HttpFetch.h"
 #include "platform/XmlNode.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include <ranges>
 
 namespace platform {
+class DocumentFetch;
 class XmlDocument;
 }
 
@@ -33,6 +35,14 @@ public:
     // cannot be normalised or gives no channels.
     bool Load(const QString& sLocation, std::int32_t lChannelIndex,
               platform::XmlNode oNode = {});
+
+    // Load with a transfer the caller started (ahead of this channel's turn,
+    // perhaps with validators): waits for it and goes on as Load does, with
+    // the same errors. When the server answered "304 Not Modified", nothing
+    // is parsed: False, no error, and NotModified() tells the caller to keep
+    // the copy it holds. A successful load keeps the answer's validators.
+    bool LoadFetched(platform::DocumentFetch& fetch, const QString& sLocation, std::int32_t lChannelIndex);
+    bool NotModified() const { return notModified_; }
 
     // Load without the fetch: parses feed bytes already in memory (safely,
     // as untrusted input), then recognises, normalises and parses them as
@@ -59,6 +69,8 @@ public:
     void setLink(const QString& value) { link_ = value; }
 
     std::int32_t Index() const { return index_; }
+    // Gives the channel and each of its items a new channel number.
+    void Renumber(std::int32_t lChannelIndex);
 
     // The channel's path: its index and "/", e.g. 7/.
     QString Path() const;
@@ -66,6 +78,11 @@ public:
     // The feed's own lastBuildDate text, or the moment of parsing.
     QString ChangeDate() const { return changeDate_; }
     void setChangeDate(const QString& value) { changeDate_ = value; }
+
+    // The ETag and Last-Modified of the answer the channel was read from,
+    // sent back on its next download; kept in the day file.
+    const platform::HttpValidators& Validators() const { return validators_; }
+    void setValidators(const platform::HttpValidators& value) { validators_ = value; }
 
     std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
 
@@ -85,6 +102,7 @@ public:
     const NewsItemList& Items() const { return items_; }
 
 private:
+    bool loadFromFetch(platform::DocumentFetch& fetch, const QString& sLocation, std::int32_t lChannelIndex);
     bool normaliseAndParse(const platform::XmlNode& root, const QString& sLocation, std::int32_t lChannelIndex);
 
     QString location_;
@@ -93,6 +111,8 @@ private:
     QString link_;
     std::int32_t index_ = 0;
     QString changeDate_;
+    platform::HttpValidators validators_;
+    bool notModified_ = false;
     NewsItemList items_;
 };
 

@@ -1,6 +1,7 @@
 // clsNews: the first format (write and read back) and the export.
 #include "model/clsNews.h"
 
+#include "model/CacheValidators.h"
 #include "model/Namespaces.h"
 #include "model/NewsError.h"
 #include "platform/ProgramFolder.h"
@@ -70,6 +71,7 @@ bool clsNews::readCacheFile(const QString& sPath)
         auto channel = std::make_unique<clsNewsChannel>();
         if (!channel->ParseChannel(element, location, ChannelCount() + 1))
             continue;
+        channel->setValidators(readValidators(element));
         // A location already held keeps its channel; the cached one is dropped.
         channels_.add(location, std::move(channel));
         locations_->add(location, location);

@@ -30,6 +30,9 @@ public:
 
     // "channel/item", e.g. 3/12.
     QString Path() const;
+    // Moves the item to the channel now numbered lChannelIndex (a channel
+    // kept from an earlier load takes the number of its new turn).
+    void setChannelIndex(std::int32_t lChannelIndex) { channelIndex_ = lChannelIndex; }
 
     QString URL() const { return url_; }
     void setURL(const QString& value) { url_ = value; }

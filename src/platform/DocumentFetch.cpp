@@ -37,7 +37,16 @@ DocumentFetch::DocumentFetch(FetchLimits limits, QObject* parent) : QObject(pare
 
 DocumentFetch::~DocumentFetch() = default;
 
-bool DocumentFetch::start(const QString& location)
+QString DocumentFetch::serverOf(const QString& location)
+{
+    const Location where = classify(location);
+    if (where.kind != LocationKind::Http)
+        return {};
+    const int defaultPort = where.url.scheme().toLower() == QLatin1String("https") ? 443 : 80;
+    return where.url.host().toLower() + QLatin1Char(':') + QString::number(where.url.port(defaultPort));
+}
+
+bool DocumentFetch::start(const QString& location, const HttpValidators& validators)
 {
     const Location where = classify(location);
     if (where.kind == LocationKind::Refused)
@@ -45,6 +54,8 @@ bool DocumentFetch::start(const QString& location)
     http_.reset();
     bytes_.clear();
     error_ = {};
+    answered_ = {};
+    notModified_ = false;
     complete_ = false;
     url_ = where.url.toString();
 
@@ -55,7 +66,7 @@ bool DocumentFetch::start(const QString& location)
     }
     http_ = std::make_unique<HttpFetch>(limits_);
     connect(http_.get(), &HttpFetch::finished, this, &DocumentFetch::onHttpFinished);
-    http_->start(where.url);
+    http_->start(where.url, validators);
     return true;
 }
 
@@ -94,10 +105,14 @@ void DocumentFetch::abort()
 void DocumentFetch::onHttpFinished()
 {
     url_ = http_->url().toString();
-    if (http_->succeeded())
-        bytes_ = http_->body();
-    else
+    if (http_->succeeded()) {
+        notModified_ = http_->notModified();
+        answered_ = http_->answeredValidators();
+        if (!notModified_)
+            bytes_ = http_->body();
+    } else {
         completeWithError(http_->errorCode(), http_->errorText());
+    }
     complete_ = true;
     emit finished();
 }

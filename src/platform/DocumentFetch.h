@@ -24,7 +24,8 @@ public:
     // Starts fetching. False at once, with no error recorded, for an empty
     // location or an unsupported scheme ("refused outright"); otherwise true,
     // and the outcome is there once isComplete() (at once for a file).
-    bool start(const QString& location);
+    // Validators make an http(s) request conditional; files ignore them.
+    bool start(const QString& location, const HttpValidators& validators = {});
     // Ends a running fetch: it completes with errc::Cancelled and no bytes.
     void abort();
 
@@ -34,6 +35,16 @@ public:
     const QByteArray& bytes() const { return bytes_; }
     // The address the bytes came from (after redirects), as text.
     QString url() const { return url_; }
+    // The server answered a conditional request with "304 Not Modified": no
+    // bytes, no error, and the copy the validators belong to is current.
+    bool notModified() const { return notModified_; }
+    // The validators the server sent with its answer (none for files).
+    const HttpValidators& answeredValidators() const { return answered_; }
+
+    // The server an http(s) location is fetched from, as "host:port" (a
+    // server on another port of the same machine counts as another server);
+    // empty for files and refused locations, which need no network.
+    static QString serverOf(const QString& location);
 
 signals:
     // Emitted once when a network fetch completes (not for files, which
@@ -50,6 +61,8 @@ private:
     QByteArray bytes_;
     QString url_;
     XmlParseError error_;
+    HttpValidators answered_;
+    bool notModified_ = false;
     bool complete_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/ErrorCodes.h"
 
+#include <algorithm>
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -20,6 +22,25 @@ bool isHttp(const QUrl& url)
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Validators are echoed into request headers, and those from a day file are
+// as untrusted as the feeds: only short runs of visible ASCII pass.
+constexpr qsizetype maxValidatorLength = 1024;
+
+QString safeValidator(const QString& value)
+{
+    if (value.size() > maxValidatorLength)
+        return {};
+    const bool visible = std::all_of(value.begin(), value.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+    });
+    return visible ? value : QString();
+}
+
+HttpValidators safeValidators(const HttpValidators& validators)
+{
+    return {safeValidator(validators.etag), safeValidator(validators.lastModified)};
 }
 
 QString sizeText(qint64 bytes)
@@ -61,11 +82,14 @@ HttpFetch::~HttpFetch()
     }
 }
 
-bool HttpFetch::start(const QUrl& url)
+bool HttpFetch::start(const QUrl& url, const HttpValidators& validators)
 {
     if (running_ || !isHttp(url))
         return false;
     url_ = url;
+    sent_ = safeValidators(validators);
+    answered_ = {};
+    notModified_ = false;
     body_.clear();
     errorCode_ = 0;
     errorText_.clear();
@@ -84,6 +108,10 @@ void HttpFetch::sendRequest(const QUrl& url)
     // http(s). Qt's own redirect handling is switched off.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Headliner/1.0"));
+    if (!sent_.etag.isEmpty())
+        request.setRawHeader("If-None-Match", sent_.etag.toLatin1());
+    if (!sent_.lastModified.isEmpty())
+        request.setRawHeader("If-Modified-Since", sent_.lastModified.toLatin1());
     reply_ = networkManager().get(request);
     reply_->setReadBufferSize(0);
 
@@ -163,9 +191,17 @@ void HttpFetch::onReplyFinished()
         fail(errc::NetworkError, reply_->errorString());
         return;
     }
+    notModified_ = status == 304 && !sent_.isEmpty();
+    keepAnsweredValidators();
     onReadyRead();
     if (running_)
         finish();
+}
+
+void HttpFetch::keepAnsweredValidators()
+{
+    answered_ = safeValidators({QString::fromLatin1(reply_->rawHeader("ETag")),
+                                QString::fromLatin1(reply_->rawHeader("Last-Modified"))});
 }
 
 void HttpFetch::fail(int code, const QString& text)
@@ -175,6 +211,8 @@ void HttpFetch::fail(int code, const QString& text)
     errorCode_ = code;
     errorText_ = text;
     body_.clear();
+    answered_ = {};
+    notModified_ = false;
     finish();
 }
 

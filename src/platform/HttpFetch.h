@@ -24,6 +24,17 @@ struct FetchLimits {
     static FetchLimits defaults() { return {}; }
 };
 
+// What a server said to identify the version of a document it sent (its
+// ETag and Last-Modified headers, as sent), to be handed back on the next
+// request so that it can answer "304 Not Modified" instead of the document.
+struct HttpValidators {
+    QString etag;
+    QString lastModified;
+
+    bool isEmpty() const { return etag.isEmpty() && lastModified.isEmpty(); }
+    bool operator==(const HttpValidators&) const = default;
+};
+
 // The network access manager of the calling thread, created on first use.
 QNetworkAccessManager& networkManager();
 
@@ -36,12 +47,19 @@ public:
     ~HttpFetch() override;
 
     // Starts the transfer. Returns false (and does nothing) for an address
-    // that is not http or https.
-    bool start(const QUrl& url);
+    // that is not http or https. Validators from an earlier answer make the
+    // request conditional (If-None-Match, If-Modified-Since).
+    bool start(const QUrl& url, const HttpValidators& validators = {});
     // Ends a running transfer with errc::Cancelled.
     void abort();
 
     bool succeeded() const { return finished_ && errorCode_ == 0; }
+    // A conditional request answered "304 Not Modified": succeeded, no body,
+    // and the copy the validators came from is still current. A 304 to a
+    // request without validators is no such answer.
+    bool notModified() const { return succeeded() && notModified_; }
+    // The validators of the final answer (empty when the server sent none).
+    const HttpValidators& answeredValidators() const { return answered_; }
     // 0 on success, otherwise one of platform::errc.
     int errorCode() const { return errorCode_; }
     QString errorText() const { return errorText_; }
@@ -55,6 +73,7 @@ private:
     void onMetaData();
     void onReadyRead();
     void sendRequest(const QUrl& url);
+    void keepAnsweredValidators();
     bool followRedirect();
     void onReplyFinished();
     void fail(int code, const QString& text);
@@ -66,11 +85,14 @@ private:
     QTimer inactivity_;
     QTimer overall_;
     QByteArray body_;
+    HttpValidators sent_;
+    HttpValidators answered_;
     int redirects_ = 0;
     int errorCode_ = 0;
     QString errorText_;
     bool running_ = false;
     bool finished_ = false;
+    bool notModified_ = false;
 };
 
 } // namespace platform

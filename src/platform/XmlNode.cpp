@@ -172,6 +172,20 @@ XmlNode XmlNode::attributeNode(QStringView qualifiedName) const
     return {};
 }
 
+XmlNode XmlNode::attributeNodeNS(const QString& namespaceUri, const QString& localName) const
+{
+    if (!isElement())
+        return {};
+    const QByteArray uri = toXml(namespaceUri);
+    const QByteArray local = toXml(localName);
+    xmlAttrPtr attr = xmlHasNsProp(node_, reinterpret_cast<const xmlChar*>(local.constData()),
+                                   reinterpret_cast<const xmlChar*>(uri.constData()));
+    // xmlHasNsProp also answers with attribute declarations from a DTD.
+    if (!attr || attr->type != XML_ATTRIBUTE_NODE)
+        return {};
+    return XmlNode(reinterpret_cast<xmlNodePtr>(attr));
+}
+
 XmlDocument* XmlNode::ownerDocument() const
 {
     if (!node_ || !node_->doc)

@@ -47,6 +47,10 @@ public:
     XmlNode firstChild() const;
     // The attribute written `qualifiedName`, or null.
     XmlNode attributeNode(QStringView qualifiedName) const;
+    // The attribute `localName` in the namespace `namespaceUri`, whatever
+    // prefix the document gave it, or null. For our own markup in files
+    // other programs may rewrite.
+    XmlNode attributeNodeNS(const QString& namespaceUri, const QString& localName) const;
 
     // The document this node belongs to.
     XmlDocument* ownerDocument() const;

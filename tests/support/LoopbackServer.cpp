@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include <zlib.h>
@@ -74,12 +75,51 @@ QString pathOf(const QByteArray& target)
     return QString::fromLatin1(path);
 }
 
+Request parseRequest(const QByteArray& head)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    Request request;
+    request.path = pathOf(lines.first().split(' ').value(1));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    return request;
+}
+
+// A conditional request whose validators match: the copy the client holds is current.
+bool clientCopyIsCurrent(const Response& response, const Request& request)
+{
+    if (response.ignoreConditions)
+        return false;
+    const QByteArray ifNoneMatch = request.header("If-None-Match");
+    const QByteArray ifModifiedSince = request.header("If-Modified-Since");
+    return (!response.etag.isEmpty() && ifNoneMatch == response.etag)
+        || (!response.lastModified.isEmpty() && ifModifiedSince == response.lastModified);
+}
+
+Response notModified(const Response& response)
+{
+    Response answer = response;
+    answer.status = 304;
+    answer.body.clear();
+    answer.gzip = false;
+    answer.trickleBytes = 0;
+    answer.endless = false;
+    return answer;
+}
+
 QByteArray headerBlock(const Response& response, qint64 bodySize)
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
                       + reasonPhrase(response.status) + "\r\n";
     for (const auto& [name, value] : response.headers)
         head += name + ": " + value + "\r\n";
+    if (!response.etag.isEmpty())
+        head += "ETag: " + response.etag + "\r\n";
+    if (!response.lastModified.isEmpty())
+        head += "Last-Modified: " + response.lastModified + "\r\n";
     if (response.gzip)
         head += "Content-Encoding: gzip\r\n";
     if (response.sendContentLength && !response.endless)
@@ -195,9 +235,12 @@ void LoopbackServer::onNewConnection()
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
         unreadRequests_.insert(socket, {});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { open_.remove(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QObject::destroyed, this,
-                [this, socket] { unreadRequests_.remove(socket); });
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            unreadRequests_.remove(socket);
+            open_.remove(socket);
+        });
     }
 }
 
@@ -212,25 +255,28 @@ void LoopbackServer::onReadyRead(QTcpSocket* socket)
     const qsizetype headerEnd = pending->indexOf("\r\n\r\n");
     if (headerEnd < 0)
         return;
-    const QByteArray requestLine = pending->left(pending->indexOf("\r\n"));
+    const QByteArray head = pending->left(headerEnd).replace("\r", "");
     unreadRequests_.erase(pending);
 
-    const QList<QByteArray> parts = requestLine.split(' ');
-    if (parts.size() < 2) {
+    if (head.left(head.indexOf('\n')).split(' ').size() < 2) {
         socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         socket->disconnectFromHost();
         return;
     }
-    const QString path = pathOf(parts.at(1));
-    requested_.append(path);
-    answer(socket, path);
+    const Request request = parseRequest(head);
+    requested_.append(request.path);
+    requests_.append(request);
+    open_.insert(socket);
+    peakOpen_ = std::max(peakOpen_, int(open_.size()));
+    answer(socket, request);
 }
 
-void LoopbackServer::answer(QTcpSocket* socket, const QString& path)
+void LoopbackServer::answer(QTcpSocket* socket, const Request& request)
 {
+    const QString& path = request.path;
     Response response;
     if (auto found = routes_.constFind(path); found != routes_.constEnd()) {
-        response = *found;
+        response = clientCopyIsCurrent(*found, request) ? notModified(*found) : *found;
     } else {
         response.status = 404;
         response.body = "Not found: " + path.toUtf8();

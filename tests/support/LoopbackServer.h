@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -26,6 +27,21 @@ struct Response {
     int trickleBytes = 0;           // > 0: send the body this many bytes at a time ...
     int trickleIntervalMs = 0;      // ... this far apart
     bool endless = false;           // keep sending body bytes until the client goes away
+    // Validators: sent as ETag / Last-Modified, and a request whose
+    // If-None-Match or If-Modified-Since matches them is answered
+    // "304 Not Modified" without a body ...
+    QByteArray etag;
+    QByteArray lastModified;
+    bool ignoreConditions = false;  // ... unless the server ignores those headers
+};
+
+// One request as the server received it.
+struct Request {
+    QString path;
+    QHash<QByteArray, QByteArray> headers;  // names in lower case
+
+    // The header's value, empty when it was not sent; `name` in any case.
+    QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 that tests start in-process. It runs
@@ -51,16 +67,24 @@ public:
     // Requests seen so far, for any path when `path` is empty.
     int requestCount(const QString& path = {}) const;
     QStringList requestedPaths() const { return requested_; }
+    QList<Request> requests() const { return requests_; }
+    // The most requests that were open at once (received, the connection
+    // not yet closed).
+    int peakOpenRequests() const { return peakOpen_; }
+    int openRequests() const { return int(open_.size()); }
 
 private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
-    void answer(QTcpSocket* socket, const QString& path);
+    void answer(QTcpSocket* socket, const Request& request);
     void sendBody(QTcpSocket* socket, const Response& response, const QByteArray& body);
 
     QTcpServer* server_;
     QHash<QString, Response> routes_;
     QStringList requested_;
+    QList<Request> requests_;
+    QSet<QTcpSocket*> open_;
+    int peakOpen_ = 0;
     QHash<QTcpSocket*, QByteArray> unreadRequests_;  // bytes received until the header ends
 };
 
