@@ -2,11 +2,20 @@
 
 namespace cli {
 
-QByteArray jsonString(const QString& text)
+void appendJsonString(QByteArray& out, const QString& text)
 {
-    QByteArray out = "\"";
-    for (const char c : text.toUtf8()) {
-        switch (c) {
+    static constexpr char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    const char* run = utf8.constData();  // start of the bytes not yet copied
+    const char* const end = run + utf8.size();
+    out += '"';
+    for (const char* c = run; c != end; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(run, c - run);
+        run = c + 1;
+        switch (byte) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
         case '\b': out += "\\b"; break;
@@ -15,13 +24,20 @@ QByteArray jsonString(const QString& text)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20)
-                out += "\\u00" + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
-            else
-                out += c;
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xf];
         }
     }
-    return out + '"';
+    out.append(run, end - run);
+    out += '"';
+}
+
+QByteArray jsonString(const QString& text)
+{
+    QByteArray out;
+    appendJsonString(out, text);
+    return out;
 }
 
 JsonObject& JsonObject::addRaw(const QString& key, const QByteArray& valueText)

@@ -29,5 +29,7 @@ private:
 
 // A JSON string literal, quotes included.
 QByteArray jsonString(const QString& text);
+// The same, appended to `out`.
+void appendJsonString(QByteArray& out, const QString& text);
 
 } // namespace cli

@@ -5,26 +5,28 @@
 
 namespace cli {
 
-JsonObject channelJson(const model::clsNewsChannel& channel)
+void writeChannelJson(JsonStream& json, const model::clsNewsChannel& channel)
 {
-    QList<JsonObject> items;
+    json.beginObject()
+        .member(QStringLiteral("index"), channel.Index())
+        .member(QStringLiteral("path"), channel.Path())
+        .member(QStringLiteral("location"), channel.Location())
+        .member(QStringLiteral("title"), channel.Title())
+        .member(QStringLiteral("link"), channel.Link())
+        .member(QStringLiteral("description"), channel.Description())
+        .member(QStringLiteral("changeDate"), channel.ChangeDate())
+        .key(QStringLiteral("items"))
+        .beginArray();
     for (const model::clsNewsItem& item : channel) {
-        items.append(JsonObject()
-                         .add(QStringLiteral("index"), item.Index())
-                         .add(QStringLiteral("path"), item.Path())
-                         .add(QStringLiteral("title"), item.Title())
-                         .add(QStringLiteral("url"), item.URL())
-                         .add(QStringLiteral("description"), item.Description()));
+        json.beginObject()
+            .member(QStringLiteral("index"), item.Index())
+            .member(QStringLiteral("path"), item.Path())
+            .member(QStringLiteral("title"), item.Title())
+            .member(QStringLiteral("url"), item.URL())
+            .member(QStringLiteral("description"), item.Description())
+            .endObject();
     }
-    return JsonObject()
-        .add(QStringLiteral("index"), channel.Index())
-        .add(QStringLiteral("path"), channel.Path())
-        .add(QStringLiteral("location"), channel.Location())
-        .add(QStringLiteral("title"), channel.Title())
-        .add(QStringLiteral("link"), channel.Link())
-        .add(QStringLiteral("description"), channel.Description())
-        .add(QStringLiteral("changeDate"), channel.ChangeDate())
-        .add(QStringLiteral("items"), items);
+    json.endArray().endObject();
 }
 
 JsonObject failureJson(const FailureRecord& failure, const QString& location)
