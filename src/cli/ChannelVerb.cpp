@@ -45,7 +45,7 @@ int runChannelVerb(const QStringList& arguments)
     }
     if (parsed->json) {
         JsonStream out(stdout);
-        out.beginObject().member(QStringLiteral("ok"), true).key(QStringLiteral("channel"));
+        out.beginObject().member("ok", true).key("channel");
         writeChannelJson(out, channel);
         out.endObject().endLine();
     } else {

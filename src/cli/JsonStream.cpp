@@ -64,11 +64,12 @@ JsonStream& JsonStream::endArray()
     return *this;
 }
 
-JsonStream& JsonStream::key(const QString& name)
+JsonStream& JsonStream::key(const char* name)
 {
     startValue();
-    appendJsonString(buffer_, name);
-    buffer_ += ':';
+    buffer_ += '"';
+    buffer_ += name;
+    buffer_ += "\":";
     afterKey_ = true;
     return *this;
 }

@@ -24,14 +24,15 @@ public:
     JsonStream& endObject();
     JsonStream& beginArray();
     JsonStream& endArray();
-    // The name of the next member; its value follows with a begin* or value.
-    JsonStream& key(const QString& name);
+    // The name of the next member, one of our own plain ASCII names written
+    // as it is; its value follows with a begin* or value.
+    JsonStream& key(const char* name);
     JsonStream& value(bool value);
     JsonStream& value(int value);
     JsonStream& value(const QString& text);
     JsonStream& value(const JsonObject& object);
     template <typename T>
-    JsonStream& member(const QString& name, const T& memberValue)
+    JsonStream& member(const char* name, const T& memberValue)
     {
         return key(name).value(memberValue);
     }

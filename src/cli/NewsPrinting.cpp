@@ -8,22 +8,22 @@ namespace cli {
 void writeChannelJson(JsonStream& json, const model::clsNewsChannel& channel)
 {
     json.beginObject()
-        .member(QStringLiteral("index"), channel.Index())
-        .member(QStringLiteral("path"), channel.Path())
-        .member(QStringLiteral("location"), channel.Location())
-        .member(QStringLiteral("title"), channel.Title())
-        .member(QStringLiteral("link"), channel.Link())
-        .member(QStringLiteral("description"), channel.Description())
-        .member(QStringLiteral("changeDate"), channel.ChangeDate())
-        .key(QStringLiteral("items"))
+        .member("index", channel.Index())
+        .member("path", channel.Path())
+        .member("location", channel.Location())
+        .member("title", channel.Title())
+        .member("link", channel.Link())
+        .member("description", channel.Description())
+        .member("changeDate", channel.ChangeDate())
+        .key("items")
         .beginArray();
     for (const model::clsNewsItem& item : channel) {
         json.beginObject()
-            .member(QStringLiteral("index"), item.Index())
-            .member(QStringLiteral("path"), item.Path())
-            .member(QStringLiteral("title"), item.Title())
-            .member(QStringLiteral("url"), item.URL())
-            .member(QStringLiteral("description"), item.Description())
+            .member("index", item.Index())
+            .member("path", item.Path())
+            .member("title", item.Title())
+            .member("url", item.URL())
+            .member("description", item.Description())
             .endObject();
     }
     json.endArray().endObject();

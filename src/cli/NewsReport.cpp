@@ -14,10 +14,10 @@ void printNews(const model::clsNews& news, bool ok, const QList<LocationFailure>
         return;
     }
     JsonStream out(stdout);
-    out.beginObject().member(QStringLiteral("ok"), ok).key(QStringLiteral("channels")).beginArray();
+    out.beginObject().member("ok", ok).key("channels").beginArray();
     for (const auto& channel : news.Channels())
         writeChannelJson(out, *channel);
-    out.endArray().key(QStringLiteral("errors")).beginArray();
+    out.endArray().key("errors").beginArray();
     for (const LocationFailure& failure : failures)
         out.value(failureJson(failure.record, failure.location));
     out.endArray().endObject().endLine();
