@@ -27,9 +27,19 @@ QByteArray writtenName(const xmlNode* node)
     return name;
 }
 
-bool isNamed(const xmlNode* node, const QByteArray& name)
+// Compares the name as written without building it: selections run over
+// every child of every item of a large feed.
+bool isNamed(const xmlNode* node, QByteArrayView name)
 {
-    return node->name && writtenName(node) == name;
+    if (!node->name)
+        return false;
+    if (node->ns && node->ns->prefix) {
+        const QByteArrayView prefix(reinterpret_cast<const char*>(node->ns->prefix));
+        if (name.size() <= prefix.size() || !name.startsWith(prefix) || name.at(prefix.size()) != ':')
+            return false;
+        name = name.sliced(prefix.size() + 1);
+    }
+    return name == QByteArrayView(reinterpret_cast<const char*>(node->name));
 }
 
 // Steps one level down a selection path from every node in `from`.
@@ -149,6 +159,15 @@ void XmlNode::setText(const QString& text)
 
 XmlNode XmlNode::selectSingleNode(QStringView path) const
 {
+    // The common question, the first child of a name, needs no list.
+    if (node_ && !path.contains(QLatin1Char('/')) && !path.startsWith(QLatin1Char('@')) && !path.isEmpty()) {
+        const QByteArray name = toXml(path);
+        for (xmlNodePtr child = node_->children; child; child = child->next) {
+            if (child->type == XML_ELEMENT_NODE && isNamed(child, name))
+                return XmlNode(child);
+        }
+        return {};
+    }
     const QList<XmlNode> nodes = selectNodes(path);
     return nodes.isEmpty() ? XmlNode() : nodes.first();
 }
