@@ -1,8 +1,28 @@
 #include "cli/JsonObject.h"
 
+#include <array>
+
 namespace cli {
 
-void appendJsonString(QByteArray& out, const QString& text)
+namespace {
+
+// Bytes that JSON text cannot hold as they are: control characters, the
+// quote and the backslash.
+constexpr std::array<bool, 256> needsEscapeTable()
+{
+    std::array<bool, 256> table{};
+    for (int byte = 0; byte < 0x20; ++byte)
+        table[byte] = true;
+    table['"'] = true;
+    table['\\'] = true;
+    return table;
+}
+
+constexpr std::array<bool, 256> needsEscape = needsEscapeTable();
+
+} // namespace
+
+void appendJsonString(std::string& out, const QString& text)
 {
     static constexpr char hex[] = "0123456789abcdef";
     const QByteArray utf8 = text.toUtf8();
@@ -11,7 +31,7 @@ void appendJsonString(QByteArray& out, const QString& text)
     out += '"';
     for (const char* c = run; c != end; ++c) {
         const auto byte = static_cast<unsigned char>(*c);
-        if (byte >= 0x20 && byte != '"' && byte != '\\')
+        if (!needsEscape[byte])
             continue;
         out.append(run, c - run);
         run = c + 1;
@@ -35,9 +55,9 @@ void appendJsonString(QByteArray& out, const QString& text)
 
 QByteArray jsonString(const QString& text)
 {
-    QByteArray out;
+    std::string out;
     appendJsonString(out, text);
-    return out;
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 JsonObject& JsonObject::addRaw(const QString& key, const QByteArray& valueText)

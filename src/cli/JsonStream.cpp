@@ -5,7 +5,7 @@
 namespace cli {
 namespace {
 
-constexpr qsizetype flushAt = 64 * 1024;
+constexpr std::size_t flushAt = 64 * 1024;
 
 } // namespace
 
@@ -84,7 +84,7 @@ JsonStream& JsonStream::value(bool value)
 JsonStream& JsonStream::value(int value)
 {
     startValue();
-    buffer_ += QByteArray::number(value);
+    buffer_ += std::to_string(value);
     return *this;
 }
 
@@ -99,7 +99,8 @@ JsonStream& JsonStream::value(const QString& text)
 JsonStream& JsonStream::value(const JsonObject& object)
 {
     startValue();
-    buffer_ += object.text();
+    const QByteArray text = object.text();
+    buffer_.append(text.constData(), std::size_t(text.size()));
     flushIfFull();
     return *this;
 }
@@ -118,9 +119,8 @@ void JsonStream::flushIfFull()
 
 void JsonStream::flush()
 {
-    if (!buffer_.isEmpty())
-        std::fwrite(buffer_.constData(), 1, static_cast<std::size_t>(buffer_.size()), stream_);
-    buffer_.resize(0);  // keeps the capacity
+    std::fwrite(buffer_.data(), 1, buffer_.size(), stream_);
+    buffer_.clear();  // keeps the capacity
     std::fflush(stream_);
 }
 

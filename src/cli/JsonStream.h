@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace cli {
@@ -45,7 +45,7 @@ private:
     void flush();
 
     std::FILE* stream_;
-    QByteArray buffer_;
+    std::string buffer_;
     std::vector<bool> firstInLevel_;  // one entry per open object or array
     bool afterKey_ = false;
 };

@@ -145,6 +145,10 @@ QString XmlNode::text() const
 {
     if (!node_)
         return {};
+    // Most fields are one piece of text: read it where it lies.
+    const xmlNode* only = node_->type == XML_ELEMENT_NODE && node_->children == node_->last ? node_->children : nullptr;
+    if (only && (only->type == XML_TEXT_NODE || only->type == XML_CDATA_SECTION_NODE))
+        return fromXml(only->content);
     xmlChar* content = xmlNodeGetContent(node_);
     const QString text = fromXml(content);
     xmlFree(content);
