@@ -59,6 +59,9 @@
     </rdf:RDF>
   </xsl:template>
 
+  <!-- Each item is written out here rather than through a template or
+       itemFields: per item, template calls and parameters cost more than the
+       item itself. Same result as the general templates below. -->
   <xsl:template match="channel" mode="plain">
     <channel>
       <xsl:call-template name="channelFields">
@@ -67,30 +70,26 @@
         <xsl:with-param name="description" select="description[1]"/>
         <xsl:with-param name="candidates" select="lastBuildDate | pubDate | dc:date"/>
       </xsl:call-template>
-      <xsl:apply-templates select="item" mode="plain"/>
+      <xsl:for-each select="item">
+        <item>
+          <title><xsl:value-of select="normalize-space(title)"/></title>
+          <link>
+            <xsl:choose>
+              <xsl:when test="normalize-space(link)"><xsl:value-of select="normalize-space(link)"/></xsl:when>
+              <xsl:otherwise>
+                <xsl:value-of select="normalize-space(guid[not(@isPermaLink = 'false')])"/>
+              </xsl:otherwise>
+            </xsl:choose>
+          </link>
+          <description>
+            <xsl:choose>
+              <xsl:when test="normalize-space(description)"><xsl:value-of select="description"/></xsl:when>
+              <xsl:otherwise><xsl:value-of select="content:encoded"/></xsl:otherwise>
+            </xsl:choose>
+          </description>
+        </item>
+      </xsl:for-each>
     </channel>
-  </xsl:template>
-
-  <!-- Written out rather than through itemFields: passing parameters costs
-       more than the rest of the item. Same result as itemFields. -->
-  <xsl:template match="item" mode="plain">
-    <item>
-      <title><xsl:value-of select="normalize-space(title)"/></title>
-      <link>
-        <xsl:choose>
-          <xsl:when test="normalize-space(link)"><xsl:value-of select="normalize-space(link)"/></xsl:when>
-          <xsl:otherwise>
-            <xsl:value-of select="normalize-space(guid[not(@isPermaLink = 'false')])"/>
-          </xsl:otherwise>
-        </xsl:choose>
-      </link>
-      <description>
-        <xsl:choose>
-          <xsl:when test="normalize-space(description)"><xsl:value-of select="description"/></xsl:when>
-          <xsl:otherwise><xsl:value-of select="content:encoded"/></xsl:otherwise>
-        </xsl:choose>
-      </description>
-    </item>
   </xsl:template>
 
   <xsl:template match="*[local-name() = 'channel']">
