@@ -161,18 +161,36 @@ void XmlNode::setText(const QString& text)
         replaceText(node_, text);
 }
 
+namespace {
+
+// A path that names children directly: no steps, no attribute.
+bool isPlainName(QStringView path)
+{
+    return !path.isEmpty() && !path.contains(QLatin1Char('/')) && !path.startsWith(QLatin1Char('@'));
+}
+
+// The element children of `parent` written `name`, in order; only the
+// first when `firstOnly`. The common questions need no path walk.
+QList<XmlNode> childrenNamed(xmlNodePtr parent, QStringView name, bool firstOnly)
+{
+    const QByteArray bytes = toXml(name);
+    QList<XmlNode> found;
+    for (xmlNodePtr child = parent->children; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && isNamed(child, bytes)) {
+            found.append(XmlNode(child));
+            if (firstOnly)
+                break;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 XmlNode XmlNode::selectSingleNode(QStringView path) const
 {
-    // The common question, the first child of a name, needs no list.
-    if (node_ && !path.contains(QLatin1Char('/')) && !path.startsWith(QLatin1Char('@')) && !path.isEmpty()) {
-        const QByteArray name = toXml(path);
-        for (xmlNodePtr child = node_->children; child; child = child->next) {
-            if (child->type == XML_ELEMENT_NODE && isNamed(child, name))
-                return XmlNode(child);
-        }
-        return {};
-    }
-    const QList<XmlNode> nodes = selectNodes(path);
+    const QList<XmlNode> nodes =
+        node_ && isPlainName(path) ? childrenNamed(node_, path, true) : selectNodes(path);
     return nodes.isEmpty() ? XmlNode() : nodes.first();
 }
 
@@ -180,6 +198,8 @@ QList<XmlNode> XmlNode::selectNodes(QStringView path) const
 {
     if (!node_)
         return {};
+    if (isPlainName(path))
+        return childrenNamed(node_, path, false);
     return selectFrom(node_, path);
 }
 
