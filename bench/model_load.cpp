@@ -1,7 +1,9 @@
-// Loading and normalising a 1,000-item feed from a local file, beside a bare
-// libxml2 parse of the same bytes. Items per second for each; the ratio of
-// the two shows what fetching, the safety checks, the style sheet and the
-// model cost on top of parsing.
+// Loading and normalising a feed from a local file, beside a bare libxml2
+// parse of the same bytes, at 10,000 items (about 4 MB), and at 9,000 items
+// and twice and four times that: the times must grow in step with the size
+// (four times 10,000 would pass the 16 MiB the program reads from a file). Items per second
+// for each; the ratio of load to bare parse shows what the safety checks,
+// the style sheet and the model cost on top of parsing.
 #include "model_main.h"
 #include "model/clsNewsChannel.h"
 
@@ -9,42 +11,45 @@
 #include <QTemporaryDir>
 #include <libxml/parser.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
-constexpr int Items = 1000;
-
-QByteArray rss20Feed()
+QByteArray rss20Feed(int items)
 {
     QByteArray xml = "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel><title>Bench</title>"
                      "<link>http://bench.example/</link><description>Generated</description>"
                      "<lastBuildDate>Tue, 30 May 2006 10:00:00 GMT</lastBuildDate>\n";
-    for (int i = 1; i <= Items; ++i) {
+    for (int i = 1; i <= items; ++i) {
         const QByteArray n = QByteArray::number(i);
         xml += "<item><title>Headline number " + n + " about the day</title><link>http://bench.example/"
                + n + "</link><description>&lt;p&gt;Story " + n
-               + " says something at moderate length, as stories do.&lt;/p&gt;</description>"
+               + " says something at moderate length, as stories do, and then a little more, because a "
+                 "summary of a real story often runs to a few lines of text.&lt;/p&gt;</description>"
                  "<pubDate>Tue, 30 May 2006 10:00:00 GMT</pubDate><guid>http://bench.example/"
                + n + "</guid></item>\n";
     }
     return xml + "</channel></rss>\n";
 }
 
-QByteArray rss10Feed()
+QByteArray rss10Feed(int items)
 {
     QByteArray xml = "<?xml version=\"1.0\"?>\n<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
                      "xmlns=\"http://purl.org/rss/1.0/\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
                      "<channel rdf:about=\"http://bench.example/rss\"><title>Bench</title>"
                      "<link>http://bench.example/</link><description>Generated</description>"
                      "<dc:date>2006-05-30T10:00:00Z</dc:date><items><rdf:Seq>";
-    for (int i = 1; i <= Items; ++i)
+    for (int i = 1; i <= items; ++i)
         xml += "<rdf:li rdf:resource=\"http://bench.example/" + QByteArray::number(i) + "\"/>";
     xml += "</rdf:Seq></items></channel>\n";
-    for (int i = 1; i <= Items; ++i) {
+    for (int i = 1; i <= items; ++i) {
         const QByteArray n = QByteArray::number(i);
         xml += "<item rdf:about=\"http://bench.example/" + n + "\"><title>Headline number " + n
                + " about the day</title><link>http://bench.example/" + n
                + "</link><description>Story " + n
-               + " says something at moderate length, as stories do.</description>"
+               + " says something at moderate length, as stories do, and then a little more, because a "
+                 "summary of a real story often runs to a few lines of text.</description>"
                  "<dc:date>2006-05-30T10:00:00Z</dc:date></item>\n";
     }
     return xml + "</rdf:RDF>\n";
@@ -64,35 +69,38 @@ struct FeedFile {
     }
 };
 
-const FeedFile& rss20File()
+// One file per dialect and size, made on first use.
+const FeedFile& feedFile(QByteArray (*feed)(int), int items)
 {
-    static const FeedFile file(rss20Feed());
-    return file;
+    static std::map<std::pair<QByteArray (*)(int), int>, std::unique_ptr<FeedFile>> files;
+    std::unique_ptr<FeedFile>& file = files[{feed, items}];
+    if (!file)
+        file = std::make_unique<FeedFile>(feed(items));
+    return *file;
 }
 
-const FeedFile& rss10File()
+void loadChannel(benchmark::State& state, QByteArray (*feed)(int))
 {
-    static const FeedFile file(rss10Feed());
-    return file;
-}
-
-void loadChannel(benchmark::State& state, const FeedFile& feed)
-{
+    const int items = int(state.range(0));
+    const FeedFile& file = feedFile(feed, items);
     for (auto _ : state) {
         model::clsNewsChannel channel;
-        if (!channel.Load(feed.path, 1) || channel.Count() != Items) {
+        if (!channel.Load(file.path, 1) || channel.Count() != items) {
             state.SkipWithError("the feed did not load in full");
             return;
         }
         benchmark::DoNotOptimize(channel.Count());
     }
-    state.SetItemsProcessed(state.iterations() * Items);
+    state.SetItemsProcessed(state.iterations() * items);
+    state.SetBytesProcessed(state.iterations() * file.bytes.size());
 }
 
-void bareParse(benchmark::State& state, const FeedFile& feed)
+void bareParse(benchmark::State& state, QByteArray (*feed)(int))
 {
+    const int items = int(state.range(0));
+    const FeedFile& file = feedFile(feed, items);
     for (auto _ : state) {
-        xmlDocPtr doc = xmlReadMemory(feed.bytes.constData(), int(feed.bytes.size()), "feed.xml", nullptr,
+        xmlDocPtr doc = xmlReadMemory(file.bytes.constData(), int(file.bytes.size()), "feed.xml", nullptr,
                                       XML_PARSE_NONET);
         if (!doc) {
             state.SkipWithError("libxml2 refused the feed");
@@ -100,18 +108,24 @@ void bareParse(benchmark::State& state, const FeedFile& feed)
         }
         xmlFreeDoc(doc);
     }
-    state.SetItemsProcessed(state.iterations() * Items);
+    state.SetItemsProcessed(state.iterations() * items);
+    state.SetBytesProcessed(state.iterations() * file.bytes.size());
 }
 
-void BM_LoadRss20(benchmark::State& state) { loadChannel(state, rss20File()); }
-void BM_BareParseRss20(benchmark::State& state) { bareParse(state, rss20File()); }
-void BM_LoadRss10(benchmark::State& state) { loadChannel(state, rss10File()); }
-void BM_BareParseRss10(benchmark::State& state) { bareParse(state, rss10File()); }
+void BM_LoadRss20(benchmark::State& state) { loadChannel(state, rss20Feed); }
+void BM_BareParseRss20(benchmark::State& state) { bareParse(state, rss20Feed); }
+void BM_LoadRss10(benchmark::State& state) { loadChannel(state, rss10Feed); }
+void BM_BareParseRss10(benchmark::State& state) { bareParse(state, rss10Feed); }
 
-BENCHMARK(BM_LoadRss20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareParseRss20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadRss10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareParseRss10)->Unit(benchmark::kMillisecond);
+void sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(10000)->Arg(9000)->Arg(18000)->Arg(36000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_LoadRss20)->Apply(sizes);
+BENCHMARK(BM_BareParseRss20)->Apply(sizes);
+BENCHMARK(BM_LoadRss10)->Apply(sizes);
+BENCHMARK(BM_BareParseRss10)->Apply(sizes);
 
 } // namespace
 

@@ -25,16 +25,48 @@
 <xsl:stylesheet version="1.0"
     xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
     xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
-    xmlns="http://my.netscape.com/rdf/simple/0.9/">
+    xmlns:dc="http://purl.org/dc/elements/1.1/"
+    xmlns:rss1="http://purl.org/rss/1.0/"
+    xmlns="http://my.netscape.com/rdf/simple/0.9/"
+    exclude-result-prefixes="dc rss1">
 
-  <xsl:output method="xml" encoding="UTF-8" indent="yes"/>
+  <!-- The reader takes the result tree as it is; nobody reads it as text. -->
+  <xsl:output method="xml" encoding="UTF-8" indent="no"/>
 
   <!-- Always exactly one root element, so a document without channels still
        transforms into a well-formed (channel-less) result. -->
   <xsl:template match="/">
     <rdf:RDF>
-      <xsl:apply-templates select="*[local-name() = 'RDF']/*[local-name() = 'channel']"/>
+      <xsl:apply-templates select="*[local-name() = 'RDF']/*[local-name() = 'channel']" mode="fast"/>
     </rdf:RDF>
+  </xsl:template>
+
+  <!-- RSS 1.0, the common case, by plain names matched directly: no
+       function call for every child of every item. These templates give
+       what the general ones below give for RSS 1.0 elements; anything else
+       goes to the general ones. -->
+  <xsl:template match="rss1:channel" mode="fast">
+    <channel>
+      <xsl:call-template name="channelFields">
+        <xsl:with-param name="title" select="rss1:title[1]"/>
+        <xsl:with-param name="link" select="rss1:link[1]"/>
+        <xsl:with-param name="description" select="rss1:description[1]"/>
+        <xsl:with-param name="built" select="rss1:lastBuildDate[normalize-space()][1]"/>
+      </xsl:call-template>
+      <xsl:apply-templates select="*[local-name() = 'item']" mode="fast"/>
+    </channel>
+  </xsl:template>
+
+  <xsl:template match="rss1:item" mode="fast">
+    <item>
+      <title><xsl:value-of select="normalize-space(rss1:title)"/></title>
+      <link><xsl:value-of select="normalize-space(rss1:link)"/></link>
+      <description><xsl:value-of select="rss1:description"/></description>
+    </item>
+  </xsl:template>
+
+  <xsl:template match="*" mode="fast">
+    <xsl:apply-templates select="."/>
   </xsl:template>
 
   <!-- Fields are looked up by local name in the channel's own namespace
@@ -42,36 +74,15 @@
        stands in for the real element. -->
   <xsl:template match="*[local-name() = 'channel']">
     <xsl:variable name="ns" select="namespace-uri()"/>
-    <xsl:variable name="built" select="*[local-name() = 'lastBuildDate' and namespace-uri() = $ns][normalize-space()][1]"/>
-    <xsl:variable name="dated"
-        select="*[local-name() = 'date' and namespace-uri() = 'http://purl.org/dc/elements/1.1/'][normalize-space()][1]"/>
-    <xsl:variable name="title" select="*[local-name() = 'title' and namespace-uri() = $ns][1]"/>
-    <xsl:variable name="link" select="*[local-name() = 'link' and namespace-uri() = $ns][1]"/>
-    <xsl:variable name="description" select="*[local-name() = 'description' and namespace-uri() = $ns][1]"/>
     <channel>
-      <!-- A field the channel leaves out or blank is left out here too: when
-           a feed holds a second channel element, it then keeps what the
-           first one said. -->
-      <xsl:if test="normalize-space($title)">
-        <title><xsl:value-of select="normalize-space($title)"/></title>
-      </xsl:if>
-      <xsl:if test="normalize-space($link)">
-        <link><xsl:value-of select="normalize-space($link)"/></link>
-      </xsl:if>
-      <xsl:if test="normalize-space($description)">
-        <description><xsl:value-of select="$description"/></description>
-      </xsl:if>
-      <!-- RSS 0.90 has no date at all and RSS 1.0 dates the channel with
-           dc:date; without either the element is left out and the reader
-           stamps the channel with the time it was read. -->
-      <xsl:choose>
-        <xsl:when test="$built">
-          <lastBuildDate><xsl:value-of select="normalize-space($built)"/></lastBuildDate>
-        </xsl:when>
-        <xsl:when test="$dated">
-          <lastBuildDate><xsl:value-of select="normalize-space($dated)"/></lastBuildDate>
-        </xsl:when>
-      </xsl:choose>
+      <xsl:call-template name="channelFields">
+        <xsl:with-param name="title" select="*[local-name() = 'title' and namespace-uri() = $ns][1]"/>
+        <xsl:with-param name="link" select="*[local-name() = 'link' and namespace-uri() = $ns][1]"/>
+        <xsl:with-param name="description"
+            select="*[local-name() = 'description' and namespace-uri() = $ns][1]"/>
+        <xsl:with-param name="built"
+            select="*[local-name() = 'lastBuildDate' and namespace-uri() = $ns][normalize-space()][1]"/>
+      </xsl:call-template>
       <xsl:apply-templates select="*[local-name() = 'item']"/>
     </channel>
   </xsl:template>
@@ -84,6 +95,37 @@
       <link><xsl:value-of select="normalize-space(*[local-name() = 'link' and namespace-uri() = $ns])"/></link>
       <description><xsl:value-of select="*[local-name() = 'description' and namespace-uri() = $ns]"/></description>
     </item>
+  </xsl:template>
+
+  <!-- A field the channel leaves out or blank is left out here too: when a
+       feed holds a second channel element, it then keeps what the first one
+       said. -->
+  <xsl:template name="channelFields">
+    <xsl:param name="title"/>
+    <xsl:param name="link"/>
+    <xsl:param name="description"/>
+    <xsl:param name="built"/>
+    <xsl:variable name="dated" select="dc:date[normalize-space()][1]"/>
+    <xsl:if test="normalize-space($title)">
+      <title><xsl:value-of select="normalize-space($title)"/></title>
+    </xsl:if>
+    <xsl:if test="normalize-space($link)">
+      <link><xsl:value-of select="normalize-space($link)"/></link>
+    </xsl:if>
+    <xsl:if test="normalize-space($description)">
+      <description><xsl:value-of select="$description"/></description>
+    </xsl:if>
+    <!-- RSS 0.90 has no date at all and RSS 1.0 dates the channel with
+         dc:date; without either the element is left out and the reader
+         stamps the channel with the time it was read. -->
+    <xsl:choose>
+      <xsl:when test="$built">
+        <lastBuildDate><xsl:value-of select="normalize-space($built)"/></lastBuildDate>
+      </xsl:when>
+      <xsl:when test="$dated">
+        <lastBuildDate><xsl:value-of select="normalize-space($dated)"/></lastBuildDate>
+      </xsl:when>
+    </xsl:choose>
   </xsl:template>
 
 </xsl:stylesheet>

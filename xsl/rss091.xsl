@@ -25,9 +25,13 @@
 <xsl:stylesheet version="1.0"
     xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
     xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
-    xmlns="http://my.netscape.com/rdf/simple/0.9/">
+    xmlns:dc="http://purl.org/dc/elements/1.1/"
+    xmlns:content="http://purl.org/rss/1.0/modules/content/"
+    xmlns="http://my.netscape.com/rdf/simple/0.9/"
+    exclude-result-prefixes="dc content">
 
-  <xsl:output method="xml" encoding="UTF-8" indent="yes"/>
+  <!-- The reader takes the result tree as it is; nobody reads it as text. -->
+  <xsl:output method="xml" encoding="UTF-8" indent="no"/>
 
   <!-- The feed's own namespace: none for a plain RSS document, the default
        namespace of a sloppy one. Fields are matched by local name inside it,
@@ -39,38 +43,104 @@
        transforms into a well-formed (channel-less) result. -->
   <xsl:template match="/">
     <rdf:RDF>
-      <xsl:apply-templates
-          select="*[local-name() = 'rss']/*[local-name() = 'channel' and namespace-uri() = $feedNs]"/>
+      <xsl:choose>
+        <!-- Almost every feed has no namespace of its own: plain names then
+             match directly, without a function call for every child of
+             every item. The plain templates give what the general ones give
+             for such a feed. -->
+        <xsl:when test="$feedNs = ''">
+          <xsl:apply-templates select="*[local-name() = 'rss']/channel" mode="plain"/>
+        </xsl:when>
+        <xsl:otherwise>
+          <xsl:apply-templates
+              select="*[local-name() = 'rss']/*[local-name() = 'channel' and namespace-uri() = $feedNs]"/>
+        </xsl:otherwise>
+      </xsl:choose>
     </rdf:RDF>
   </xsl:template>
 
-  <xsl:template match="*[local-name() = 'channel']">
-    <xsl:variable name="title" select="*[local-name() = 'title' and namespace-uri() = $feedNs][1]"/>
-    <xsl:variable name="link" select="*[local-name() = 'link' and namespace-uri() = $feedNs][1]"/>
-    <xsl:variable name="description" select="*[local-name() = 'description' and namespace-uri() = $feedNs][1]"/>
+  <!-- Each item is written out here rather than through a template or
+       itemFields: per item, template calls and parameters cost more than the
+       item itself. Same result as the general templates below. -->
+  <xsl:template match="channel" mode="plain">
     <channel>
-      <!-- A field the channel leaves out or blank is left out here too: when
-           a feed holds a second channel element, it then keeps what the
-           first one said. -->
-      <xsl:if test="normalize-space($title)">
-        <title><xsl:value-of select="normalize-space($title)"/></title>
-      </xsl:if>
-      <xsl:if test="normalize-space($link)">
-        <link><xsl:value-of select="normalize-space($link)"/></link>
-      </xsl:if>
-      <xsl:if test="normalize-space($description)">
-        <description><xsl:value-of select="$description"/></description>
-      </xsl:if>
-      <!-- RSS 0.91 knows lastBuildDate and pubDate; many 2.0 feeds carry only
-           pubDate or dc:date. With none of them the element is left out and
-           the reader stamps the channel with the time it was read. -->
-      <xsl:call-template name="dateElement">
+      <xsl:call-template name="channelFields">
+        <xsl:with-param name="title" select="title[1]"/>
+        <xsl:with-param name="link" select="link[1]"/>
+        <xsl:with-param name="description" select="description[1]"/>
+        <xsl:with-param name="candidates" select="lastBuildDate | pubDate | dc:date"/>
+      </xsl:call-template>
+      <xsl:for-each select="item">
+        <item>
+          <title><xsl:value-of select="normalize-space(title)"/></title>
+          <link>
+            <xsl:choose>
+              <xsl:when test="normalize-space(link)"><xsl:value-of select="normalize-space(link)"/></xsl:when>
+              <xsl:otherwise>
+                <xsl:value-of select="normalize-space(guid[not(@isPermaLink = 'false')])"/>
+              </xsl:otherwise>
+            </xsl:choose>
+          </link>
+          <description>
+            <xsl:choose>
+              <xsl:when test="normalize-space(description)"><xsl:value-of select="description"/></xsl:when>
+              <xsl:otherwise><xsl:value-of select="content:encoded"/></xsl:otherwise>
+            </xsl:choose>
+          </description>
+        </item>
+      </xsl:for-each>
+    </channel>
+  </xsl:template>
+
+  <xsl:template match="*[local-name() = 'channel']">
+    <channel>
+      <xsl:call-template name="channelFields">
+        <xsl:with-param name="title" select="*[local-name() = 'title' and namespace-uri() = $feedNs][1]"/>
+        <xsl:with-param name="link" select="*[local-name() = 'link' and namespace-uri() = $feedNs][1]"/>
+        <xsl:with-param name="description"
+            select="*[local-name() = 'description' and namespace-uri() = $feedNs][1]"/>
         <xsl:with-param name="candidates"
             select="*[(local-name() = 'lastBuildDate' or local-name() = 'pubDate') and namespace-uri() = $feedNs]
-                    | *[local-name() = 'date' and namespace-uri() = 'http://purl.org/dc/elements/1.1/']"/>
+                    | dc:date"/>
       </xsl:call-template>
       <xsl:apply-templates select="*[local-name() = 'item' and namespace-uri() = $feedNs]"/>
     </channel>
+  </xsl:template>
+
+  <xsl:template match="*[local-name() = 'item']">
+    <xsl:call-template name="itemFields">
+      <xsl:with-param name="title" select="*[local-name() = 'title' and namespace-uri() = $feedNs]"/>
+      <xsl:with-param name="link" select="normalize-space(*[local-name() = 'link' and namespace-uri() = $feedNs])"/>
+      <xsl:with-param name="guid"
+          select="*[local-name() = 'guid' and namespace-uri() = $feedNs][not(@isPermaLink = 'false')]"/>
+      <xsl:with-param name="description" select="*[local-name() = 'description' and namespace-uri() = $feedNs]"/>
+      <xsl:with-param name="encoded" select="content:encoded"/>
+    </xsl:call-template>
+  </xsl:template>
+
+  <!-- The fields of a channel: a field the channel leaves out or blank is
+       left out here too, so that when a feed holds a second channel element
+       it keeps what the first one said. -->
+  <xsl:template name="channelFields">
+    <xsl:param name="title"/>
+    <xsl:param name="link"/>
+    <xsl:param name="description"/>
+    <xsl:param name="candidates"/>
+    <xsl:if test="normalize-space($title)">
+      <title><xsl:value-of select="normalize-space($title)"/></title>
+    </xsl:if>
+    <xsl:if test="normalize-space($link)">
+      <link><xsl:value-of select="normalize-space($link)"/></link>
+    </xsl:if>
+    <xsl:if test="normalize-space($description)">
+      <description><xsl:value-of select="$description"/></description>
+    </xsl:if>
+    <!-- RSS 0.91 knows lastBuildDate and pubDate; many 2.0 feeds carry only
+         pubDate or dc:date. With none of them the element is left out and
+         the reader stamps the channel with the time it was read. -->
+    <xsl:call-template name="dateElement">
+      <xsl:with-param name="candidates" select="$candidates"/>
+    </xsl:call-template>
   </xsl:template>
 
   <!-- Picks the first non-blank date in order of preference: lastBuildDate,
@@ -93,19 +163,17 @@
     </xsl:choose>
   </xsl:template>
 
-  <xsl:template match="*[local-name() = 'item']">
-    <xsl:variable name="link" select="normalize-space(*[local-name() = 'link' and namespace-uri() = $feedNs])"/>
-    <!-- A guid is a permanent link unless it says isPermaLink="false"; RSS
-         2.0 items often have a guid and no link. -->
-    <xsl:variable name="guid"
-        select="*[local-name() = 'guid' and namespace-uri() = $feedNs][not(@isPermaLink = 'false')]"/>
-    <xsl:variable name="description" select="*[local-name() = 'description' and namespace-uri() = $feedNs]"/>
-    <!-- RSS 2.0 feeds that publish only the full text put it in
-         content:encoded. -->
-    <xsl:variable name="encoded"
-        select="*[local-name() = 'encoded' and namespace-uri() = 'http://purl.org/rss/1.0/modules/content/']"/>
+  <!-- One item. A guid is a permanent link unless it says
+       isPermaLink="false"; RSS 2.0 items often have a guid and no link.
+       Feeds that publish only the full text put it in content:encoded. -->
+  <xsl:template name="itemFields">
+    <xsl:param name="title"/>
+    <xsl:param name="link"/>
+    <xsl:param name="guid"/>
+    <xsl:param name="description"/>
+    <xsl:param name="encoded"/>
     <item>
-      <title><xsl:value-of select="normalize-space(*[local-name() = 'title' and namespace-uri() = $feedNs])"/></title>
+      <title><xsl:value-of select="normalize-space($title)"/></title>
       <link>
         <xsl:choose>
           <xsl:when test="$link != ''"><xsl:value-of select="$link"/></xsl:when>

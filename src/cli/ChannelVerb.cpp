@@ -43,10 +43,14 @@ int runChannelVerb(const QStringList& arguments)
             writeErr(QStringLiteral("%1: the feed holds no channel\n").arg(location));
         return Failure;
     }
-    if (parsed->json)
-        writeJson(JsonObject().add(QStringLiteral("ok"), true).add(QStringLiteral("channel"), channelJson(channel)));
-    else
+    if (parsed->json) {
+        JsonStream out(stdout);
+        out.beginObject().member("ok", true).key("channel");
+        writeChannelJson(out, channel);
+        out.endObject().endLine();
+    } else {
         printChannelOutline(channel);
+    }
     return Success;
 }
 

@@ -1,12 +1,41 @@
 #include "cli/JsonObject.h"
 
+#include <array>
+
 namespace cli {
 
-QByteArray jsonString(const QString& text)
+namespace {
+
+// Bytes that JSON text cannot hold as they are: control characters, the
+// quote and the backslash.
+constexpr std::array<bool, 256> needsEscapeTable()
 {
-    QByteArray out = "\"";
-    for (const char c : text.toUtf8()) {
-        switch (c) {
+    std::array<bool, 256> table{};
+    for (int byte = 0; byte < 0x20; ++byte)
+        table[byte] = true;
+    table['"'] = true;
+    table['\\'] = true;
+    return table;
+}
+
+constexpr std::array<bool, 256> needsEscape = needsEscapeTable();
+
+} // namespace
+
+void appendJsonString(std::string& out, const QString& text)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    const char* run = utf8.constData();  // start of the bytes not yet copied
+    const char* const end = run + utf8.size();
+    out += '"';
+    for (const char* c = run; c != end; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (!needsEscape[byte])
+            continue;
+        out.append(run, c - run);
+        run = c + 1;
+        switch (byte) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
         case '\b': out += "\\b"; break;
@@ -15,13 +44,20 @@ QByteArray jsonString(const QString& text)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20)
-                out += "\\u00" + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
-            else
-                out += c;
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xf];
         }
     }
-    return out + '"';
+    out.append(run, end - run);
+    out += '"';
+}
+
+QByteArray jsonString(const QString& text)
+{
+    std::string out;
+    appendJsonString(out, text);
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 JsonObject& JsonObject::addRaw(const QString& key, const QByteArray& valueText)

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <string>
+
 namespace cli {
 
 // A JSON object written as text, its members in the order they were added,
@@ -29,5 +31,7 @@ private:
 
 // A JSON string literal, quotes included.
 QByteArray jsonString(const QString& text);
+// The same, appended to `out`.
+void appendJsonString(std::string& out, const QString& text);
 
 } // namespace cli

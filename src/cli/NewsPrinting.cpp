@@ -5,26 +5,28 @@
 
 namespace cli {
 
-JsonObject channelJson(const model::clsNewsChannel& channel)
+void writeChannelJson(JsonStream& json, const model::clsNewsChannel& channel)
 {
-    QList<JsonObject> items;
+    json.beginObject()
+        .member("index", channel.Index())
+        .member("path", channel.Path())
+        .member("location", channel.Location())
+        .member("title", channel.Title())
+        .member("link", channel.Link())
+        .member("description", channel.Description())
+        .member("changeDate", channel.ChangeDate())
+        .key("items")
+        .beginArray();
     for (const model::clsNewsItem& item : channel) {
-        items.append(JsonObject()
-                         .add(QStringLiteral("index"), item.Index())
-                         .add(QStringLiteral("path"), item.Path())
-                         .add(QStringLiteral("title"), item.Title())
-                         .add(QStringLiteral("url"), item.URL())
-                         .add(QStringLiteral("description"), item.Description()));
+        json.beginObject()
+            .member("index", item.Index())
+            .member("path", item.Path())
+            .member("title", item.Title())
+            .member("url", item.URL())
+            .member("description", item.Description())
+            .endObject();
     }
-    return JsonObject()
-        .add(QStringLiteral("index"), channel.Index())
-        .add(QStringLiteral("path"), channel.Path())
-        .add(QStringLiteral("location"), channel.Location())
-        .add(QStringLiteral("title"), channel.Title())
-        .add(QStringLiteral("link"), channel.Link())
-        .add(QStringLiteral("description"), channel.Description())
-        .add(QStringLiteral("changeDate"), channel.ChangeDate())
-        .add(QStringLiteral("items"), items);
+    json.endArray().endObject();
 }
 
 JsonObject failureJson(const FailureRecord& failure, const QString& location)

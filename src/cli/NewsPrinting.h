@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/JsonObject.h"
+#include "cli/JsonStream.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ struct FailureRecord {
 };
 
 // {"index","path","location","title","link","description","changeDate","items":[...]}
-JsonObject channelJson(const model::clsNewsChannel& channel);
+void writeChannelJson(JsonStream& json, const model::clsNewsChannel& channel);
 // {"location" (when one is given),"number","description","source"}.
 JsonObject failureJson(const FailureRecord& failure, const QString& location = {});
 

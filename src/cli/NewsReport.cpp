@@ -13,16 +13,14 @@ void printNews(const model::clsNews& news, bool ok, const QList<LocationFailure>
             printChannelOutline(*channel);
         return;
     }
-    QList<JsonObject> channels;
+    JsonStream out(stdout);
+    out.beginObject().member("ok", ok).key("channels").beginArray();
     for (const auto& channel : news.Channels())
-        channels.append(channelJson(*channel));
-    QList<JsonObject> errors;
+        writeChannelJson(out, *channel);
+    out.endArray().key("errors").beginArray();
     for (const LocationFailure& failure : failures)
-        errors.append(failureJson(failure.record, failure.location));
-    writeJson(JsonObject()
-                  .add(QStringLiteral("ok"), ok)
-                  .add(QStringLiteral("channels"), channels)
-                  .add(QStringLiteral("errors"), errors));
+        out.value(failureJson(failure.record, failure.location));
+    out.endArray().endObject().endLine();
 }
 
 } // namespace cli

@@ -86,14 +86,20 @@ bool clsNewsChannel::loadFromFetch(platform::DocumentFetch& fetch, const QString
 bool clsNewsChannel::LoadFromBytes(const QByteArray& bytes, const QString& sLocation, std::int32_t lChannelIndex,
                                    const QString& sUrl)
 {
-    platform::XmlDocument fetched;
-    fetched.loadXml(bytes, sUrl.isEmpty() ? sLocation : sUrl);
-    if (fetched.parseError().errorCode != 0)
-        throw parseFailure(QStringLiteral("Failed to load document"), fetched.parseError());
-    const platform::XmlNode root = fetched.documentElement();
-    if (root.isNull())
-        throw modelFailure(QStringLiteral("The document is empty."), sLocation);
-    return normaliseAndParse(root, sLocation, lChannelIndex);
+    platform::XmlDocument normalised;
+    {
+        platform::XmlDocument fetched;
+        fetched.loadXml(bytes, sUrl.isEmpty() ? sLocation : sUrl);
+        if (fetched.parseError().errorCode != 0)
+            throw parseFailure(QStringLiteral("Failed to load document"), fetched.parseError());
+        const platform::XmlNode root = fetched.documentElement();
+        if (root.isNull())
+            throw modelFailure(QStringLiteral("The document is empty."), sLocation);
+        normaliseFeed(root, normalised);
+    }
+    // The feed's tree is gone by now: a large feed never has it, its
+    // normalised tree and its items in memory all at once.
+    return parseNormalised(normalised, sLocation, lChannelIndex);
 }
 
 bool clsNewsChannel::normaliseAndParse(const platform::XmlNode& root, const QString& sLocation,
@@ -101,6 +107,12 @@ bool clsNewsChannel::normaliseAndParse(const platform::XmlNode& root, const QStr
 {
     platform::XmlDocument normalised;
     normaliseFeed(root, normalised);
+    return parseNormalised(normalised, sLocation, lChannelIndex);
+}
+
+bool clsNewsChannel::parseNormalised(const platform::XmlDocument& normalised, const QString& sLocation,
+                                     std::int32_t lChannelIndex)
+{
     if (normalised.parseError().errorCode != 0)
         throw parseFailure(QStringLiteral("Failed to parse document"), normalised.parseError());
     const platform::XmlNode normalisedRoot = normalised.documentElement();

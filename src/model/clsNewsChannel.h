@@ -104,6 +104,9 @@ public:
 private:
     bool loadFromFetch(platform::DocumentFetch& fetch, const QString& sLocation, std::int32_t lChannelIndex);
     bool normaliseAndParse(const platform::XmlNode& root, const QString& sLocation, std::int32_t lChannelIndex);
+    // Reads the channels of a normalised document (or raises its errors).
+    bool parseNormalised(const platform::XmlDocument& normalised, const QString& sLocation,
+                         std::int32_t lChannelIndex);
 
     QString location_;
     QString title_;

@@ -27,9 +27,19 @@ QByteArray writtenName(const xmlNode* node)
     return name;
 }
 
-bool isNamed(const xmlNode* node, const QByteArray& name)
+// Compares the name as written without building it: selections run over
+// every child of every item of a large feed.
+bool isNamed(const xmlNode* node, QByteArrayView name)
 {
-    return node->name && writtenName(node) == name;
+    if (!node->name)
+        return false;
+    if (node->ns && node->ns->prefix) {
+        const QByteArrayView prefix(reinterpret_cast<const char*>(node->ns->prefix));
+        if (name.size() <= prefix.size() || !name.startsWith(prefix) || name.at(prefix.size()) != ':')
+            return false;
+        name = name.sliced(prefix.size() + 1);
+    }
+    return name == QByteArrayView(reinterpret_cast<const char*>(node->name));
 }
 
 // Steps one level down a selection path from every node in `from`.
@@ -135,6 +145,10 @@ QString XmlNode::text() const
 {
     if (!node_)
         return {};
+    // Most fields are one piece of text: read it where it lies.
+    const xmlNode* only = node_->type == XML_ELEMENT_NODE && node_->children == node_->last ? node_->children : nullptr;
+    if (only && (only->type == XML_TEXT_NODE || only->type == XML_CDATA_SECTION_NODE))
+        return fromXml(only->content);
     xmlChar* content = xmlNodeGetContent(node_);
     const QString text = fromXml(content);
     xmlFree(content);
@@ -147,9 +161,36 @@ void XmlNode::setText(const QString& text)
         replaceText(node_, text);
 }
 
+namespace {
+
+// A path that names children directly: no steps, no attribute.
+bool isPlainName(QStringView path)
+{
+    return !path.isEmpty() && !path.contains(QLatin1Char('/')) && !path.startsWith(QLatin1Char('@'));
+}
+
+// The element children of `parent` written `name`, in order; only the
+// first when `firstOnly`. The common questions need no path walk.
+QList<XmlNode> childrenNamed(xmlNodePtr parent, QStringView name, bool firstOnly)
+{
+    const QByteArray bytes = toXml(name);
+    QList<XmlNode> found;
+    for (xmlNodePtr child = parent->children; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && isNamed(child, bytes)) {
+            found.append(XmlNode(child));
+            if (firstOnly)
+                break;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 XmlNode XmlNode::selectSingleNode(QStringView path) const
 {
-    const QList<XmlNode> nodes = selectNodes(path);
+    const QList<XmlNode> nodes =
+        node_ && isPlainName(path) ? childrenNamed(node_, path, true) : selectNodes(path);
     return nodes.isEmpty() ? XmlNode() : nodes.first();
 }
 
@@ -157,6 +198,8 @@ QList<XmlNode> XmlNode::selectNodes(QStringView path) const
 {
     if (!node_)
         return {};
+    if (isPlainName(path))
+        return childrenNamed(node_, path, false);
     return selectFrom(node_, path);
 }
 

@@ -107,8 +107,10 @@ void walkInternalSubset(Cursor& c, const std::function<void(const QByteArray&)>&
 }
 
 // Calls `onTag` with the inside of every start tag, from its name to the
-// '>' (or the end of the bytes), in document order.
-void forEachStartTag(const QByteArray& bytes, const std::function<void(const char*, const char*)>& onTag)
+// '>' (or the end of the bytes), in document order. A template, not a
+// std::function: it runs for every tag of every feed.
+template <typename OnTag>
+void forEachStartTag(const QByteArray& bytes, OnTag&& onTag)
 {
     Cursor c(bytes);
     while (!c.atEnd()) {
@@ -144,8 +146,8 @@ void forEachStartTag(const QByteArray& bytes, const std::function<void(const cha
 }
 
 // Calls `onValue` with the inside of every quoted attribute value of a tag.
-void forEachAttributeValue(const char* tag, const char* end,
-                           const std::function<void(const char*, const char*)>& onValue)
+template <typename OnValue>
+void forEachAttributeValue(const char* tag, const char* end, OnValue&& onValue)
 {
     for (const char* p = tag; p < end; ++p) {
         if (*p != '"' && *p != '\'')

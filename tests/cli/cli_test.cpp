@@ -1,12 +1,15 @@
 #include "support/LoopbackServer.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -131,6 +134,31 @@ TEST(ChannelVerb, PlainOutputIsAnOutline)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith("1/ Empty Bandstand\n")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("http://bandstand.example.net/"));
+}
+
+// Every feed and day-file fixture gives exactly the JSON recorded for it in
+// fixtures/channel_json, down to the byte: the style sheets' fast paths and
+// the streamed JSON must not change a result. There the fixtures folder is
+// written FIXTURES/ and a present-date stamp "*".
+TEST(ChannelVerb, EveryFixtureGivesItsRecordedJson)
+{
+    const QString root = testsupport::fixture(QString());
+    const QRegularExpression stamp(QStringLiteral(R"re("changeDate":"[^"]*")re"));
+    for (const QString folder : {QStringLiteral("feeds"), QStringLiteral("cache")}) {
+        const QStringList names = QDir(root + folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+        ASSERT_FALSE(names.isEmpty()) << folder.toStdString();
+        for (const QString& name : names) {
+            const QString recorded = root + "channel_json/" + folder + "/" + QFileInfo(name).completeBaseName() + ".json";
+            const QString expected = QString::fromUtf8(testsupport::readFile(recorded));
+            ASSERT_FALSE(expected.isEmpty()) << "nothing recorded in " << recorded.toStdString();
+
+            const ToolRun run = runTool({"channel", "--json", root + folder + "/" + name});
+            QString actual = QString::fromUtf8(run.out).replace(root, QStringLiteral("FIXTURES/"));
+            if (expected.contains(QStringLiteral("\"changeDate\":\"*\"")))
+                actual.replace(stamp, QStringLiteral("\"changeDate\":\"*\""));
+            EXPECT_EQ(actual.toStdString(), expected.toStdString()) << (folder + "/" + name).toStdString();
+        }
+    }
 }
 
 TEST(Usage, WrongUsageExitsWithTwoAndAUsageLine)

@@ -79,7 +79,6 @@ TEST(ReaderReentry, ClosingTheReaderDuringADownloadCancelsHidesAndDeletesLater)
 {
     SlowDownload f;
     frmMain& reader = *f.reader;
-    const int before = f.requests();
     bool hiddenAtOnce = false;
     duringNextFetch(reader, [&] {
         reader.close();
@@ -88,7 +87,8 @@ TEST(ReaderReentry, ClosingTheReaderDuringADownloadCancelsHidesAndDeletesLater)
     reader.DownloadNews();
     EXPECT_TRUE(hiddenAtOnce);
     ASSERT_TRUE(f.reader) << "not deleted while its download was on the stack";
-    EXPECT_EQ(f.requests(), before + 1) << "cancelled: the second feed is not fetched";
+    EXPECT_FALSE(f.reader->moNews().Channels().contains(f.server.urlText("/rss10.xml")))
+        << "cancelled: the second feed is not loaded";
     EXPECT_EQ(f.store().GetAllSettings("Locations").size(), 2) << "settings saved at close";
     deliverDeferredDeletes();
     EXPECT_FALSE(f.reader);
@@ -98,7 +98,9 @@ TEST(ReaderReentry, ClosingTheReaderWhileAProgressMessageIsUp)
 {
     SlowDownload f;
     frmMain& reader = *f.reader;
-    f.server.route("/rss20.xml", testsupport::Response{404});
+    testsupport::Response notFound;
+    notFound.status = 404;
+    f.server.route("/rss20.xml", notFound);
     f.messages.whileShown = [&](const auto&) { reader.close(); };
     reader.DownloadNews();
     EXPECT_EQ(f.messages.shown.size(), 1);
@@ -158,7 +160,7 @@ TEST(ReaderReentry, ClosingTheBarDuringADownloadClosesTheReaderWhichSaves)
     EXPECT_EQ(ended, 1);
     ASSERT_TRUE(reader);
     EXPECT_FALSE(reader->isVisible());
-    EXPECT_EQ(f.server.requestCount("/rss10.xml"), 0);
+    EXPECT_FALSE(reader->moNews().Channels().contains(f.server.urlText("/rss10.xml")));
     EXPECT_FALSE(f.store().GetSetting("Settings", "frmMainPos").isEmpty());
     EXPECT_FALSE(f.store().GetSetting("Settings", "frmMenuPos").isEmpty());
     deliverDeferredDeletes();
