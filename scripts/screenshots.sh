@@ -60,8 +60,11 @@ sleep 2
 # "My News Feeds" sits at the bar's lower right: 3360,1080 twips (15 to a pixel).
 xdotool mousemove --window "$bar" 264 80 click 1
 reader=$(window_of "^Headliner")
-# Downloading three local feeds takes a moment; then the first item is chosen.
+# Downloading three local feeds takes a moment; then the first item is chosen
+# (its row lies just below the first channel's, 21 pixels into the tree).
 sleep 6
+tree=$(window_of "^RSS News Feeds$")
+xdotool mousemove --window "$tree" 80 21 click 1
 # The bar reloads its own ticker file once the hint has scrolled past.
 sleep 12
 
@@ -77,7 +80,8 @@ box() {
       if (x + w > right) right = x + w;    if (y + h > bottom) bottom = y + h }
     END { top -= 44; left -= 2; printf "%dx%d+%d+%d", right - left + 2, bottom - top + 2, left, top }'
 }
-tree=$(window_of "^RSS News Feeds$")
+# Showing the first page gave the reader a new native window: find it again.
+reader=$(window_of "^Headliner")
 
 mkdir -p docs
 import -window "$bar" docs/newsbar.png
