@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages Headliner needs to build and test, only the
-# ones that are missing. Runs apt as root, or through sudo.
+# ones that are missing. Runs apt as root, or through sudo. Packages named as
+# arguments are wanted too (scripts/fuzz.sh adds its compiler this way).
 set -eu
 
 PACKAGES="
@@ -9,6 +10,7 @@ PACKAGES="
   libxml2-dev libxslt1-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
+  $*
 "
 
 missing=""
