@@ -46,7 +46,7 @@ fuzz_target() {
        -rss_limit_mb=2048 -malloc_limit_mb=2048 -detect_leaks=1 \
        -dict="tests/fuzz/dictionaries/$name.dict" -artifact_prefix="$findings/" \
        -print_final_stats=1 "$corpus" $seeds >"$log" 2>&1; then
-    grep -E '^#[0-9]+ +DONE' "$log" | tail -n 1
+    grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1
     grep -E '^stat::(average_exec_per_sec|peak_rss_mb)' "$log"
   else
     tail -n 40 "$log"
