@@ -1,31 +1,10 @@
 #include "FuzzCheck.h"
+#include "ScratchFile.h"
 #include "TargetEntries.h"
 #include "model/clsNews.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 namespace fuzzentry {
 namespace {
-
-// The day cache is only read from a file: keep that file in memory-backed
-// storage where the system has it, so an input costs no disk access.
-const QTemporaryDir& scratchFolder()
-{
-    static const QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
-                                          ? QStringLiteral("/dev/shm/headliner-fuzz-XXXXXX")
-                                          : QDir::tempPath() + QStringLiteral("/headliner-fuzz-XXXXXX"));
-    return folder;
-}
-
-void writeWhole(const QString& path, const char* data, std::size_t size)
-{
-    QFile file(path);
-    expect(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the scratch file can be written");
-    expect(file.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size),
-           "the scratch file takes every byte");
-}
 
 qsizetype itemCount(const model::clsNews& news)
 {
@@ -39,8 +18,8 @@ qsizetype itemCount(const model::clsNews& news)
 
 void dayCacheLoad(const std::uint8_t* data, std::size_t size)
 {
-    const QString input = scratchFolder().filePath(QStringLiteral("input.xml"));
-    writeWhole(input, reinterpret_cast<const char*>(data), size);
+    // The day file is only ever read from a file.
+    const QString input = writeScratchFile(QStringLiteral("input.xml"), data, size);
 
     model::clsNews news;
     if (!news.LoadFromCache(input)) {
@@ -51,7 +30,7 @@ void dayCacheLoad(const std::uint8_t* data, std::size_t size)
 
     // What was read must survive being written and read again: the next
     // start of the program reads what this one saves.
-    const QString saved = scratchFolder().filePath(QStringLiteral("saved.xml"));
+    const QString saved = scratchPath(QStringLiteral("saved.xml"));
     news.Save(saved, 1);
     model::clsNews again;
     expect(again.LoadFromCache(saved), "a saved day file can be read back");

@@ -11,11 +11,12 @@
 namespace fuzzentry {
 namespace {
 
-constexpr std::array<Target, 4> allTargets{{
+constexpr std::array<Target, 5> allTargets{{
     {"ticker", &tickerText},
     {"prescan", &xmlPrescan},
     {"feed", &feedLoad},
     {"daycache", &dayCacheLoad},
+    {"opml", &opmlImport},
 }};
 
 } // namespace

@@ -16,4 +16,7 @@ void feedLoad(const std::uint8_t* data, std::size_t size);
 // A day file read back into a news collection.
 void dayCacheLoad(const std::uint8_t* data, std::size_t size);
 
+// An OPML list of feeds imported beside one location already held.
+void opmlImport(const std::uint8_t* data, std::size_t size);
+
 } // namespace fuzzentry
