@@ -1,7 +1,7 @@
 #include "FuzzCheck.h"
 #include "TargetEntries.h"
-#include "model/clsNews.h"
-#include "platform/XmlDocument.h"
+#include "model/NewsError.h"
+#include "model/clsNewsChannel.h"
 
 #include <QByteArray>
 
@@ -10,25 +10,43 @@ namespace {
 
 const QString feedLocation = QStringLiteral("http://feed.example.com/fuzz.xml");
 
+// Every line break is CR LF and no NUL is left, whatever the parser wrote.
+bool recordedAsDescribed(const QString& description)
+{
+    for (qsizetype i = 0; i < description.size(); ++i) {
+        const QChar c = description.at(i);
+        if (c == QChar(0))
+            return false;
+        if (c == u'\r' && (i + 1 == description.size() || description.at(i + 1) != u'\n'))
+            return false;
+        if (c == u'\n' && (i == 0 || description.at(i - 1) != u'\r'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void feedLoad(const std::uint8_t* data, std::size_t size)
 {
     const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                static_cast<qsizetype>(size));
-    // The fetched document, parsed from memory as a download is, then
-    // handed to the model as the fetched root.
-    platform::XmlDocument fetched;
-    if (!fetched.loadXml(bytes, feedLocation))
-        return;
-
-    model::clsNews news;
-    const bool loaded = news.LoadChannel(feedLocation, 1, fetched.documentElement());
-    if (loaded) {
-        expect(news.ChannelCount() == 1, "a loaded channel is in the collection");
+    model::clsNewsChannel channel;
+    try {
+        if (!channel.LoadFromBytes(bytes, feedLocation, 1))
+            return;
+    } catch (const model::NewsError& error) {
+        // The one failure Load may report; anything else escapes and is a finding.
+        expect(error.number() != 0 && !error.description().isEmpty(), "a load error says what failed");
+        expect(recordedAsDescribed(error.description()),
+               "an error description has CR LF line breaks and no NUL");
         return;
     }
-    expect(news.ChannelCount() == 0, "a failed load adds no channel");
+    expect(channel.Location() == feedLocation, "a channel is known by its location");
+    expect(channel.Index() == 1, "a channel keeps its number");
+    std::int32_t number = 0;
+    for (const model::clsNewsItem& item : channel)
+        expect(item.Path() == channel.Path() + QString::number(++number), "items are numbered in order");
 }
 
 } // namespace fuzzentry
