@@ -11,12 +11,13 @@
 namespace fuzzentry {
 namespace {
 
-constexpr std::array<Target, 5> allTargets{{
+constexpr std::array<Target, 6> allTargets{{
     {"ticker", &tickerText},
     {"prescan", &xmlPrescan},
     {"feed", &feedLoad},
     {"daycache", &dayCacheLoad},
     {"opml", &opmlImport},
+    {"settings", &settingsStore},
 }};
 
 } // namespace

@@ -19,4 +19,7 @@ void dayCacheLoad(const std::uint8_t* data, std::size_t size);
 // An OPML list of feeds imported beside one location already held.
 void opmlImport(const std::uint8_t* data, std::size_t size);
 
+// The settings file read and written through the store.
+void settingsStore(const std::uint8_t* data, std::size_t size);
+
 } // namespace fuzzentry
