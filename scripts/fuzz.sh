@@ -45,7 +45,7 @@ fuzz_target() {
   if "build-fuzz/bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
        -rss_limit_mb=2048 -malloc_limit_mb=2048 -detect_leaks=1 \
        -dict="tests/fuzz/dictionaries/$name.dict" -artifact_prefix="$findings/" \
-       -print_final_stats=1 "$corpus" $seeds >"$log" 2>&1; then
+       -print_final_stats=1 "$corpus" $seeds </dev/null >"$log" 2>&1; then
     grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1
     grep -E '^stat::(average_exec_per_sec|peak_rss_mb)' "$log"
   else
