@@ -14,6 +14,7 @@ export QTWEBENGINE_DISABLE_SANDBOX=1
 # The web engine's own code frees some objects through a base of another
 # size (Chromium's allocator allows it); that check would only ever report it.
 export ASAN_OPTIONS="detect_leaks=1:new_delete_type_mismatch=0"
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitize/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-asan
 ctest --output-on-failure --parallel "$(nproc)" "$@"
