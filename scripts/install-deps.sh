@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages Headliner needs to build and test, only the
-# ones that are missing. Runs apt as root, or through sudo.
+# ones that are missing. Runs apt as root, or through sudo. Packages named as
+# arguments are wanted too (scripts/fuzz.sh adds its compiler this way).
 set -eu
 
 PACKAGES="
@@ -10,6 +11,7 @@ PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream
+  $*
 "
 
 missing=""

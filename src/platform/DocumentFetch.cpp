@@ -84,8 +84,12 @@ void DocumentFetch::readFile(const QString& path)
                                               .arg(limits_.maxBytes));
         return;
     }
-    bytes_ = file.read(limits_.maxBytes + 1);
-    // A file that grew after its size was taken is over the cap as well.
+    // Read what the size promises and one byte more, not a buffer the size
+    // of the cap: a file that grew after its size was taken (or a device
+    // that gives no size, /dev/zero) is then read on up to one byte over it.
+    bytes_ = file.read(file.size() + 1);
+    if (bytes_.size() > file.size())
+        bytes_ += file.read(limits_.maxBytes + 1 - bytes_.size());
     if (bytes_.size() > limits_.maxBytes)
         completeWithError(errc::TooLarge,
                           QStringLiteral("The file is too large (more than %1 bytes)").arg(limits_.maxBytes));

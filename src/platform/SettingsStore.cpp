@@ -155,8 +155,10 @@ Section& sectionToWrite(Sections& sections, const QString& name)
 // One pass over the section and one over the pairs, however many there are.
 void setValues(Section& section, const SettingPairs& pairs)
 {
+    // A key held twice (a file edited by hand) is read from its first pair,
+    // so that is the pair to change: walking back leaves the first in the map.
     QHash<QString, qsizetype> positions;
-    for (qsizetype i = 0; i < section.pairs.size(); ++i)
+    for (qsizetype i = section.pairs.size() - 1; i >= 0; --i)
         positions.insert(section.pairs.at(i).first.toCaseFolded(), i);
     for (const SettingPair& pair : pairs) {
         const QString folded = pair.first.toCaseFolded();

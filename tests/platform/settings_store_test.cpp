@@ -74,6 +74,19 @@ TEST_F(SettingsStoreTest, SectionsAndKeysIgnoreLetterCase)
               (SettingPairs{{"GotoLink", "True"}, {"RefreshNewsMin", "60"}}));
 }
 
+// A file edited by hand may hold a key twice; reading takes the first, so a
+// write must change that one, or it would never be seen.
+TEST_F(SettingsStoreTest, RepeatedKeyWrittenWhereItIsRead)
+{
+    writeFile(folder.path() + "/Headliner", "settings.json",
+              R"({"Settings": [["GotoLink", "False"], ["GOTOLINK", "False"]]})");
+    store().SaveSetting("Settings", "GotoLink", "True");
+
+    EXPECT_EQ(store().GetSetting("Settings", "GotoLink"), "True");
+    EXPECT_EQ(store().GetAllSettings("Settings"),
+              (SettingPairs{{"GotoLink", "True"}, {"GOTOLINK", "False"}}));
+}
+
 TEST_F(SettingsStoreTest, DeleteAndReplaceTouchOnlyTheirSection)
 {
     SettingsStore settings = store();

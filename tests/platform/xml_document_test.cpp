@@ -154,6 +154,17 @@ TEST(XmlLoading, OnlyFetchedFilesAreHeldToTheTransferCap)
     EXPECT_EQ(own.documentElement().text().size(), 4096);
 }
 
+// A file that gives no size, or grows while it is read, is still held to the cap.
+TEST(XmlLoading, AnEndlessFileStopsAtTheTransferCap)
+{
+    platform::FetchLimits limits;
+    limits.maxBytes = 1024;
+    platform::DocumentFetch fetch(limits);
+    ASSERT_TRUE(fetch.start("/dev/zero"));
+    EXPECT_EQ(fetch.error().errorCode, platform::errc::TooLarge);
+    EXPECT_TRUE(fetch.bytes().isEmpty());
+}
+
 TEST(XmlLoading, MalformedXmlGivesLibxmlErrorWithReasonAndSourceLine)
 {
     XmlDocument doc;

@@ -1,0 +1,34 @@
+// Every input a fuzz run once found at fault goes through its target's entry
+// again, in the ordinary build: a fixed finding stays fixed.
+#include "FuzzEntries.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RegressionReplay : public ::testing::TestWithParam<fuzzentry::Target> {
+protected:
+    static void SetUpTestSuite() { fuzzentry::prepareProcess(); }
+};
+
+TEST_P(RegressionReplay, EveryKeptFindingIsHandled)
+{
+    const fuzzentry::Target target = GetParam();
+    const QDir folder(QStringLiteral(HEADLINER_FUZZ_REGRESSIONS_DIR "/")
+                      + QString::fromUtf8(target.name.data(), qsizetype(target.name.size())));
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name)) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        const QByteArray input = testsupport::readFile(file.filePath());
+        target.entry(reinterpret_cast<const std::uint8_t*>(input.constData()),
+                     static_cast<std::size_t>(input.size()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, RegressionReplay, ::testing::ValuesIn(fuzzentry::targets()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
