@@ -2,7 +2,7 @@
 // bare libxml2 parse of the same bytes. Every load must grow linearly: the
 // time per unit (items_per_second) stays flat from 1x to 4x, and the load
 // stays within a small constant of the bare parse.
-#include "model_main.h"
+#include "bench_main.h"
 #include "model/clsNews.h"
 #include "model/clsNewsChannel.h"
 #include "platform/SafeXmlParser.h"

@@ -4,7 +4,7 @@
 // (four times 10,000 would pass the 16 MiB the program reads from a file). Items per second
 // for each; the ratio of load to bare parse shows what the safety checks,
 // the style sheet and the model cost on top of parsing.
-#include "model_main.h"
+#include "bench_main.h"
 #include "model/clsNewsChannel.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // the waits overlapping (six at once, two per server) the floor is
 // 9 rounds x 50 ms when the feeds lie on several servers, and 25 rounds on
 // a single one. The rest is our own cost per location.
-#include "model_main.h"
+#include "bench_main.h"
 #include "model/clsNews.h"
 #include "support/LoopbackServer.h"
 

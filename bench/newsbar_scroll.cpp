@@ -5,16 +5,15 @@
 // same whatever the strip holds.
 // BM_LayOut: parsing a ticker file and laying the strip out, at 1x, 2x and
 // 4x the number of stories; it must grow linearly.
+#include "bench_main.h"
 #include "newsbar/ExtractNews.h"
 #include "newsbar/TickerSource.h"
 #include "newsbar/TickerStrip.h"
 #include "newsbar/frmdesktop.h"
 #include "support/LoopbackServer.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 
 #include <ctime>
 
@@ -131,13 +130,4 @@ BENCHMARK(BM_LayOut)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+HEADLINER_WIDGETS_BENCHMARK_MAIN()

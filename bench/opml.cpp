@@ -1,7 +1,7 @@
 // Importing an OPML list of many feeds, nested in folders and with every
 // other address repeated in other letter case, and writing such a list.
 // Run at 1x, 2x and 4x the outlines: the time per outline should stay flat.
-#include "model_main.h"
+#include "bench_main.h"
 #include "model/OpmlExport.h"
 #include "model/OpmlImport.h"
 

@@ -4,10 +4,10 @@
 // with descriptions, and twice and four times that.
 #include "model/clsNewsChannel.h"
 #include "platform/ProgramFolder.h"
-#include "platform/web/TemplateScheme.h"
 #include "reader/NewsPageDisplay.h"
 #include "reader/NewsPageText.h"
 #include "support/DesktopDoubles.h"
+#include "support/WebApplication.h"
 #include "support/WebProbe.h"
 
 #include <QApplication>
@@ -100,10 +100,7 @@ BENCHMARK(BM_ChoiceToBodyReplaced)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    platform::web::registerTemplateScheme();
+    testsupport::prepareWebApplication();
     QApplication app(argc, argv);
     platform::setProgramFolder(QStringLiteral(HEADLINER_PROGRAM_DIR));
     testsupport::useTemporaryUserData();

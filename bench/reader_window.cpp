@@ -2,16 +2,16 @@
 // file until the tree is filled, filling the tree alone, finding a node by
 // path, and the resident memory of a reader holding the news. Sizes run at
 // 1x, 2x and 4x the 10,000 items of a realistic day.
+#include "bench_day_file.h"
+#include "bench_main.h"
 #include "reader/DayFiles.h"
 #include "reader/frmMain.h"
 #include "windows/frmMenu.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
@@ -22,26 +22,6 @@ namespace {
 
 constexpr int Channels = 100;
 const QDateTime benchDay(QDate(2026, 3, 14), QTime(10, 0));
-
-QByteArray dayFile(int itemsPerChannel)
-{
-    QByteArray xml = "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n";
-    for (int c = 1; c <= Channels; ++c) {
-        const QByteArray cn = QByteArray::number(c);
-        xml += "<channel xmlns=\"http://my.netscape.com/rdf/simple/0.9/\" rdf:about=\"http://feeds.example/" + cn
-               + "\"><lastBuildDate>Tue, 30 May 2006 10:00:00 GMT</lastBuildDate><title>Channel " + cn
-               + "</title><link>http://feeds.example/" + cn + "/</link><description>Channel " + cn
-               + " of the bench</description>\n";
-        for (int i = 1; i <= itemsPerChannel; ++i) {
-            const QByteArray link = "http://feeds.example/" + cn + "/" + QByteArray::number(i);
-            xml += "<item><title>Headline " + QByteArray::number(i) + " of channel " + cn + "</title><link>" + link
-                   + "</link><link>" + link + "</link><description>&lt;p&gt;A story of moderate length.&lt;/p&gt;"
-                   "</description></item>\n";
-        }
-        xml += "</channel>\n";
-    }
-    return xml + "</rdf:RDF>\n";
-}
 
 // A program folder holding the day file and a settings file without feeds.
 struct Folder {
@@ -55,7 +35,7 @@ struct Folder {
     {
         QFile file(dayCache);
         file.open(QIODevice::WriteOnly);
-        file.write(dayFile(itemsPerChannel));
+        file.write(benchsupport::dayFile(Channels, itemsPerChannel, benchsupport::HeadlineNames::ItemAndChannel));
     }
     ReaderServices services() const
     {
@@ -167,13 +147,4 @@ BENCHMARK(BM_ReaderMemory)->Arg(100)->Arg(200)->Arg(400)->Iterations(1)->Unit(be
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+HEADLINER_WIDGETS_BENCHMARK_MAIN()

@@ -1,7 +1,7 @@
 // The bar's own ticker file: made fit and written for 50 stories whose titles
 // are hostile (long, full of line breaks), then parsed back by the bar, at
 // 1x, 2x and 4x the title length.
-#include "model_main.h"
+#include "bench_main.h"
 #include "newsbar/ExtractNews.h"
 #include "newsbar/TickerFile.h"
 

@@ -1,13 +1,12 @@
 // The settings dialog with long location lists: filling the list and sizing
 // its column, saving one more location (checked against every row), and
 // reading a long refresh text.
+#include "bench_main.h"
 #include "windows/RefreshMinutes.h"
 #include "windows/frmSettings.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -59,13 +58,4 @@ BENCHMARK(BM_RefreshText)->Arg(100000)->Arg(200000)->Arg(400000)->Complexity();
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+HEADLINER_WIDGETS_BENCHMARK_MAIN()

@@ -1,21 +1,21 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/OverridableFolder.h"
+
 #include <QCoreApplication>
 
 namespace platform {
 namespace {
-QString& overrideFolder()
+OverridableFolder& overridable()
 {
-    static QString folder;
+    static OverridableFolder folder([] { return QCoreApplication::applicationDirPath(); });
     return folder;
 }
 } // namespace
 
 QString programFolder()
 {
-    if (!overrideFolder().isEmpty())
-        return overrideFolder();
-    return QCoreApplication::applicationDirPath();
+    return overridable().path();
 }
 
 QString besideProgram(const QString& relativeName)
@@ -28,7 +28,7 @@ void setProgramFolder(const QString& folder)
     QString cleaned = folder;
     while (cleaned.size() > 1 && cleaned.endsWith(QLatin1Char('/')))
         cleaned.chop(1);
-    overrideFolder() = cleaned;
+    overridable().setOverride(cleaned);
 }
 
 } // namespace platform

@@ -1,26 +1,27 @@
 #include "platform/UserDataFolder.h"
 
+#include "platform/OverridableFolder.h"
+
 #include <QStandardPaths>
 
 namespace platform {
 namespace {
-QString& overrideFolder()
+OverridableFolder& overridable()
 {
-    static QString folder;
+    static OverridableFolder folder(
+        [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); });
     return folder;
 }
 } // namespace
 
 QString userDataFolder()
 {
-    if (!overrideFolder().isEmpty())
-        return overrideFolder();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return overridable().path();
 }
 
 void setUserDataFolder(const QString& folder)
 {
-    overrideFolder() = folder;
+    overridable().setOverride(folder);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "windows/frmMenu.h"
 
 #include "platform/desktop/ClassicFont.h"
+#include "platform/desktop/CloseBoxOnly.h"
 #include "platform/desktop/Twips.h"
 #include "platform/desktop/WindowPlacement.h"
 
@@ -46,6 +47,8 @@ frmMenu::frmMenu(platform::SettingsStore store, QWidget* owner)
     // The design-time size, kept when the saved placement cannot be used.
     resize(twipsToPixels(DockedWidth), twipsToPixels(DesignHeight));
     placeOnLoad(owner);
+    // Sizable, but neither minimised nor maximised under any window manager.
+    leaveOnlyTheCloseBox(this);
 }
 
 frmMenu::~frmMenu() = default;

@@ -1,5 +1,6 @@
 #include "NewsBarTestSupport.h"
 
+#include "newsbar/TickerStrip.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserDataFolder.h"
@@ -129,6 +130,14 @@ void pressMouseAt(QWidget* widget, QPoint point, Qt::MouseButton button)
 void moveMouseTo(QWidget* widget, QPoint point)
 {
     sendButtonAt(widget, point, QEvent::MouseMove, Qt::NoButton);
+}
+
+QStringList captions(const TickerStrip& strip)
+{
+    QStringList texts;
+    for (int i = 0; i < strip.labelCount(); ++i)
+        texts.append(strip.caption(i));
+    return texts;
 }
 
 } // namespace newsbartest

@@ -19,6 +19,8 @@
 #include <memory>
 #include <ostream>
 
+class TickerStrip;
+
 namespace newsbartest {
 
 using testsupport::AnsweringMessageBoxes;
@@ -82,5 +84,8 @@ void clickMouse(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
 // A mouse button going down at `point` of `widget`; the pointer moving there.
 void pressMouseAt(QWidget* widget, QPoint point, Qt::MouseButton button);
 void moveMouseTo(QWidget* widget, QPoint point);
+
+// The captions of the strip's labels, in order.
+QStringList captions(const TickerStrip& strip);
 
 } // namespace newsbartest

@@ -5,13 +5,12 @@
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserDataFolder.h"
-#include "platform/desktop/CloseBoxOnly.h"
+#include "support/CloseBoxChecks.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace newsbartest;
@@ -197,18 +196,10 @@ TEST_F(FirstRunFixture, BarFirstRunAndTutorialOfferOnlyTheCloseBox)
     frmtutorial& shown = tutorial();
     const QList<QWidget*> windows = {&fixture.bar(), fixture.bar().firstRunWindow(), &shown};
     for (QWidget* window : windows) {
-        const char* name = qPrintable(window->objectName());
-        EXPECT_EQ(window->windowType(), Qt::Tool) << name;
-        EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint) << name;
-        EXPECT_FALSE(window->windowFlags()
-                     & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
-            << name;
-        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name;
-        ASSERT_NE(window->windowHandle(), nullptr) << name;
-        EXPECT_EQ(window->windowHandle()->property(platform::desktop::XcbWindowTypeProperty).toInt(),
-                  platform::desktop::XcbToolbarType)
-            << name;
-        EXPECT_EQ(window->windowHandle()->flags(), window->windowFlags()) << name;
+        const QByteArray name = window->objectName().toUtf8();
+        EXPECT_EQ(window->windowType(), Qt::Tool) << name.constData();
+        testsupport::expectOnlyTheCloseBox(*window);
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name.constData();
     }
 }
 

@@ -13,14 +13,6 @@ namespace {
 
 const QString kTicker = QStringLiteral("/tickerdata/story3.dat");
 
-QStringList captions(const TickerStrip& strip)
-{
-    QStringList texts;
-    for (int i = 0; i < strip.labelCount(); ++i)
-        texts.append(strip.caption(i));
-    return texts;
-}
-
 TEST(LoadPage, LaysTheDownloadedStoriesOut)
 {
     BarFixture fixture;

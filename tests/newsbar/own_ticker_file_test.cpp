@@ -81,14 +81,6 @@ frmdesktop& ownTickerBar(BarFixture& fixture)
     return *fixture.window;
 }
 
-QStringList captions(const TickerStrip& strip)
-{
-    QStringList texts;
-    for (int i = 0; i < strip.labelCount(); ++i)
-        texts.append(strip.caption(i));
-    return texts;
-}
-
 TEST(OwnTicker, BarWithoutAnAddressReadsTheFileTheReaderWrote)
 {
     BarFixture fixture;

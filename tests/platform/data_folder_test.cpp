@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserDataFolder.h"
+#include "support/RedirectedFolders.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -10,21 +11,8 @@
 
 namespace {
 
-struct DataFolderTest : ::testing::Test {
-    void SetUp() override
-    {
-        platform::setProgramFolder(programFolder.path());
-        platform::setUserDataFolder(userFolder.path());
-    }
-    void TearDown() override
-    {
-        platform::setProgramFolder({});
-        platform::setUserDataFolder({});
-        platform::setFolderCheck({});
-    }
-    QTemporaryDir programFolder;
-    QTemporaryDir userFolder;
-};
+// The tests point the folders and the check; the fixture puts them back.
+struct DataFolderTest : ::testing::Test, testsupport::RedirectedFolders {};
 
 TEST_F(DataFolderTest, WritableProgramFolderKeepsTheFilesBesideTheProgram)
 {

@@ -12,15 +12,10 @@
 
 namespace readertest {
 
-QStringList AnsweringMessageBoxes::texts() const
+ReaderFixture::ReaderFixture()
 {
-    QStringList all;
-    for (const auto& request : shown)
-        all.append(request.text);
-    return all;
+    messages.answer = platform::desktop::MessageAnswer::No;
 }
-
-ReaderFixture::ReaderFixture() = default;
 
 ReaderFixture::~ReaderFixture()
 {

@@ -1,52 +1,25 @@
 #pragma once
 
 #include "platform/SettingsStore.h"
-#include "platform/desktop/BrowserOpener.h"
-#include "platform/desktop/MessageBoxes.h"
 #include "platform/desktop/MousePointer.h"
 #include "reader/ReaderServices.h"
 #include "reader/frmMain.h"
+#include "support/DesktopDoubles.h"
 #include "support/LoopbackServer.h"
+#include "support/QtPrinting.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <functional>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace readertest {
 
-class RecordingBrowser : public platform::desktop::BrowserOpener {
-public:
-    void openUrl(const QUrl& url) override { opened.append(url); }
-    QList<QUrl> opened;
-};
-
-// Records every message box and answers it at once (after `whileShown`,
-// which stands for what the user does while the box is up).
-class AnsweringMessageBoxes : public platform::desktop::MessageBoxes {
-public:
-    platform::desktop::MessageAnswer ask(const platform::desktop::MessageRequest& request) override
-    {
-        shown.append(request);
-        if (whileShown)
-            whileShown(request);
-        return answer;
-    }
-    QStringList texts() const;
-    QList<platform::desktop::MessageRequest> shown;
-    platform::desktop::MessageAnswer answer = platform::desktop::MessageAnswer::No;
-    std::function<void(const platform::desktop::MessageRequest&)> whileShown;
-};
+using testsupport::AnsweringMessageBoxes;
+using testsupport::RecordingBrowser;
 
 class RecordingPointer : public platform::desktop::MousePointer {
 public:
@@ -80,7 +53,7 @@ struct ReaderFixture {
     QTemporaryDir folder;
     testsupport::LoopbackServer server;
     RecordingBrowser browser;
-    AnsweringMessageBoxes messages;
+    AnsweringMessageBoxes messages; // answers No unless a test says otherwise
     RecordingPointer pointer;
     QDateTime clock{QDate(2026, 3, 14), QTime(10, 0)};
     std::chrono::milliseconds refreshInterval{60000};

@@ -5,6 +5,7 @@
 #include "reader/ExternalBrowser.h"
 #include "support/DesktopDoubles.h"
 #include "support/QtPrinting.h"
+#include "support/RedirectedFolders.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -22,25 +23,12 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 // The mode bits, without Qt's "this user" view of them.
 constexpr QFileDevice::Permissions kOwnerGroupOther(0x7077);
 
-struct ExternalBrowserTest : ::testing::Test {
-    void SetUp() override
-    {
-        writeFile(programFolder.path() + "/templates", "default.css", "body {}");
-        platform::setProgramFolder(programFolder.path());
-        platform::setUserDataFolder(userFolder.path());
-    }
-    void TearDown() override
-    {
-        platform::setProgramFolder({});
-        platform::setUserDataFolder({});
-        platform::setFolderCheck({});
-    }
+struct ExternalBrowserTest : ::testing::Test, testsupport::RedirectedFolders {
+    void SetUp() override { writeFile(programFolder.path() + "/templates", "default.css", "body {}"); }
 
     QString besideProgram(const QString& name) const { return programFolder.path() + "/templates/" + name; }
     QString perUser(const QString& name) const { return userFolder.path() + "/templates/" + name; }
 
-    QTemporaryDir programFolder;
-    QTemporaryDir userFolder;
     testsupport::RecordingBrowser opener;
     reader::ExternalBrowser browser{opener};
 };

@@ -4,6 +4,7 @@
 #include "platform/desktop/MessageBoxes.h"
 
 #include <QList>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -17,7 +18,8 @@ public:
     QList<QUrl> opened;
 };
 
-// Records every message box and answers it at once.
+// Records every message box and answers it at once (after `whileShown`,
+// which stands for what the user does while the box is up).
 class AnsweringMessageBoxes : public platform::desktop::MessageBoxes {
 public:
     platform::desktop::MessageAnswer ask(const platform::desktop::MessageRequest& request) override
@@ -26,6 +28,14 @@ public:
         if (whileShown)
             whileShown(request);
         return answer;
+    }
+    // The texts of the boxes shown, in order.
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const auto& request : shown)
+            all.append(request.text);
+        return all;
     }
     QList<platform::desktop::MessageRequest> shown;
     platform::desktop::MessageAnswer answer = platform::desktop::MessageAnswer::Ok;

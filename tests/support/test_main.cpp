@@ -1,4 +1,4 @@
-#include "platform/web/TemplateScheme.h"
+#include "support/WebApplication.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -6,11 +6,7 @@
 // Every test program runs with a QApplication, headless unless told otherwise.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The embedded browser shares its graphics context with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    platform::web::registerTemplateScheme();
+    testsupport::prepareWebApplication();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -1,34 +1,21 @@
 #pragma once
 
 #include "model/clsNews.h"
-#include "platform/desktop/BrowserOpener.h"
+#include "support/DesktopDoubles.h"
+#include "support/QtPrinting.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 #include <functional>
-#include <ostream>
 
 class QAbstractItemView;
 class QWidget;
 class frmSettings;
 
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace windowstest {
 
-// Remembers every address it was asked to open; opens nothing.
-class RecordingBrowser : public platform::desktop::BrowserOpener {
-public:
-    void openUrl(const QUrl& url) override { opened.append(url); }
-    QList<QUrl> opened;
-};
+using testsupport::RecordingBrowser;
 
 // A press and a release of the left button at `pos` of `widget`.
 void clickAt(QWidget* widget, const QPoint& pos);

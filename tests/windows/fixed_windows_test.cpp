@@ -1,11 +1,9 @@
 #include "WindowsTestSupport.h"
 
-#include "platform/desktop/CloseBoxOnly.h"
+#include "support/CloseBoxChecks.h"
 #include "windows/FrmOurFeeds.h"
 #include "windows/frmSearch.h"
 #include "windows/frmSettings.h"
-
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -21,17 +19,8 @@ TEST(FixedWindows, OfferOnlyTheCloseBox)
     FrmOurFeeds suggested;
     frmSearch search(browser);
     for (QWidget* window : std::initializer_list<QWidget*>{&settings, &suggested, &search}) {
-        const char* name = qPrintable(window->objectName());
-        EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint) << name;
-        EXPECT_FALSE(window->windowFlags()
-                     & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
-            << name;
-        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name;
-        ASSERT_NE(window->windowHandle(), nullptr) << name;
-        EXPECT_EQ(window->windowHandle()->property(platform::desktop::XcbWindowTypeProperty).toInt(),
-                  platform::desktop::XcbToolbarType)
-            << name;
-        EXPECT_EQ(window->windowHandle()->flags(), window->windowFlags()) << name;
+        testsupport::expectOnlyTheCloseBox(*window);
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << qPrintable(window->objectName());
     }
     EXPECT_EQ(settings.windowType(), Qt::Dialog);
 }

@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/desktop/Twips.h"
 #include "platform/desktop/WindowPlacement.h"
+#include "support/CloseBoxChecks.h"
 #include "windows/frmMenu.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,33 @@ TEST_F(NewsTreeTest, SavedPlacementAppliesOnlyWithFourNumbers)
         frmMenu window(store(), &reader);
         EXPECT_EQ(window.geometry(), each.expected.value_or(designTime));
     }
+}
+
+// Qt makes a new native window for a top level (and the windows it owns) when
+// the reader shows its first page; this stands in for that.
+class RecreatableTree : public frmMenu {
+public:
+    using frmMenu::frmMenu;
+    void makeNativeWindowAnew()
+    {
+        destroy();
+        create();
+    }
+};
+
+// The user sizes the window and may focus it, but a window manager that goes by
+// the window type (openbox) must not offer to minimise or maximise it, neither
+// at first nor once its native window is made anew.
+TEST_F(NewsTreeTest, SizableFocusableWithOnlyTheCloseBox)
+{
+    RecreatableTree window(store(), &reader);
+    testsupport::expectOnlyTheCloseBox(window);
+    window.makeNativeWindowAnew();
+    testsupport::expectOnlyTheCloseBox(window);
+
+    EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_FALSE(window.windowFlags() & (Qt::MSWindowsFixedSizeDialogHint | Qt::WindowDoesNotAcceptFocus));
+    EXPECT_FALSE(window.testAttribute(Qt::WA_X11DoNotAcceptFocus));
 }
 
 TEST_F(NewsTreeTest, NodesCarryKeysTagsAndChannelStyle)

@@ -1,21 +1,53 @@
 #include "platform/desktop/CloseBoxOnly.h"
 
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
-namespace platform::desktop {
+#include <algorithm>
 
-void leaveOnlyTheCloseBox(QWidget* window)
+namespace platform::desktop {
+namespace {
+
+void declareToolbar(QWidget* window)
 {
-    window->winId();  // the native window, so that its QWindow exists
     QWindow* handle = window->windowHandle();
-    if (!handle)
+    if (!handle || !handle->handle())
         return;
     handle->setProperty(XcbWindowTypeProperty, XcbToolbarType);
     // The plugin reads the type when the flags change: change them and back.
     const Qt::WindowFlags flags = handle->flags();
     handle->setFlags(flags & ~Qt::WindowTitleHint);
     handle->setFlags(flags);
+}
+
+// Qt makes a new native window (and a new QWindow, without the type) when a
+// top level changes its surface kind, as the reader does when it shows its
+// first page, and the windows it owns go along. Each new one is declared again.
+class ToolbarKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WinIdChange)
+            declareToolbar(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void leaveOnlyTheCloseBox(QWidget* window)
+{
+    window->winId();  // the native window, so that its QWindow exists
+    declareToolbar(window);
+    const QObjectList& children = window->children();
+    const bool kept = std::any_of(children.begin(), children.end(),
+                                  [](QObject* child) { return dynamic_cast<ToolbarKeeper*>(child); });
+    if (!kept)
+        window->installEventFilter(new ToolbarKeeper(window));
 }
 
 } // namespace platform::desktop

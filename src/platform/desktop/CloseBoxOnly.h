@@ -17,7 +17,8 @@ inline constexpr int XcbToolbarType = 0x08;
 // has no taskbar entry to come back from, so the window is also declared a
 // toolbar, which such window managers neither minimise nor maximise; the
 // others read the Motif hints. Call it after the window's flags are final:
-// it creates the native window.
+// it creates the native window. The declaration holds for the native windows
+// Qt makes anew for the widget later on. It does not fix the window's size.
 void leaveOnlyTheCloseBox(QWidget* window);
 
 } // namespace platform::desktop
