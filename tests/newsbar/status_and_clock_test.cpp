@@ -60,7 +60,10 @@ TEST(StatusCycle, ShowsTheRoundInOrderWithItsWaitsAndStartsAgain)
 
 TEST(StatusCycle, BarStartsItOneSecondAfterStartWithoutHoldingUpTheLoads)
 {
-    BarFixture fixture(20);  // a "second" of 20 ms
+    // A "second" of 100 ms: long enough that both start-up loads come in
+    // within the status round's ten even on a busy machine.
+    constexpr int second = 100;
+    BarFixture fixture(second);
     fixture.server.serve("/tickerdata/story3.dat", tickerFile({{"A", "a"}}), "text/plain");
     auto* status = fixture.bar().findChild<QLabel*>("Label4");
     QElapsedTimer clock;
@@ -69,13 +72,13 @@ TEST(StatusCycle, BarStartsItOneSecondAfterStartWithoutHoldingUpTheLoads)
     EXPECT_TRUE(status->text().isEmpty());
 
     ASSERT_TRUE(waitUntil([&] { return !status->text().isEmpty(); }));
-    EXPECT_GE(clock.elapsed(), 20 - 1);
+    EXPECT_GE(clock.elapsed(), second - 1);
     EXPECT_EQ(status->text(), "Checking feed sources");
     // The status round is waiting its 10 "seconds" while both start-up loads come in.
     ASSERT_TRUE(waitUntil([&] { return fixture.server.requestCount() == 2; }));
     EXPECT_EQ(status->text(), "Checking feed sources");
     ASSERT_TRUE(waitUntil([&] { return status->text() == "Downloading feed source"; }));
-    EXPECT_GE(clock.elapsed(), 11 * 20 - 1);
+    EXPECT_GE(clock.elapsed(), 11 * second - 1);
 }
 
 TEST(ClockLine, DateSevenBlanksTimeSevenBlanksTitle)
