@@ -41,7 +41,7 @@ TEST(Pause, WaitsTheGivenSecondsWhileTimersKeepRunning)
     elapsed.start();
     platform::pause(QStringLiteral("3"), fastSeconds(40));  // 3 "seconds" of 40 ms
 
-    EXPECT_GE(elapsed.elapsed(), 120);
+    EXPECT_GE(elapsed.elapsed(), 120 * 95 / 100);  // timers may fire up to 5% early
     EXPECT_LT(elapsed.elapsed(), 2000);
     EXPECT_GE(ticks, 5) << "events were not delivered during the wait";
 }

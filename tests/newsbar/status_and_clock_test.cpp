@@ -72,13 +72,14 @@ TEST(StatusCycle, BarStartsItOneSecondAfterStartWithoutHoldingUpTheLoads)
     EXPECT_TRUE(status->text().isEmpty());
 
     ASSERT_TRUE(waitUntil([&] { return !status->text().isEmpty(); }));
-    EXPECT_GE(clock.elapsed(), second - 1);
+    // Qt's ordinary timers may fire up to 5% early.
+    EXPECT_GE(clock.elapsed(), second * 95 / 100 - 1);
     EXPECT_EQ(status->text(), "Checking feed sources");
     // The status round is waiting its 10 "seconds" while both start-up loads come in.
     ASSERT_TRUE(waitUntil([&] { return fixture.server.requestCount() == 2; }));
     EXPECT_EQ(status->text(), "Checking feed sources");
     ASSERT_TRUE(waitUntil([&] { return status->text() == "Downloading feed source"; }));
-    EXPECT_GE(clock.elapsed(), 11 * second - 1);
+    EXPECT_GE(clock.elapsed(), 11 * second * 95 / 100 - 1);
 }
 
 TEST(ClockLine, DateSevenBlanksTimeSevenBlanksTitle)
