@@ -118,7 +118,7 @@ void TickerStrip::paintEvent(QPaintEvent* event)
     }
 }
 
-// Draws the part of a label that lies in `area`, the text at the top of the
+// Draws the piece of a label that lies in `area`, the text at the top of the
 // label as a label would show it.
 void TickerStrip::paintLabel(QPainter& painter, int index, const QRect& label, const QRect& area)
 {

@@ -18,7 +18,7 @@ class BrowserOpener;
 namespace reader {
 
 // Makes the embedded browser's view under `parent`; on failure gives none
-// and sets `error` to the description of what went wrong.
+// and sets `error` to what went wrong.
 using BrowserViewFactory = std::function<QWebEngineView*(QWidget* parent, QString& error)>;
 
 // The real view: a locked-down page in the program's own profile.
@@ -36,7 +36,7 @@ public:
     explicit BuiltInBrowser(BrowserViewFactory factory, QObject* parent = nullptr);
 
     // The view, creating it under `parent` on first use. None when it cannot
-    // be created; `error` then holds the description.
+    // be created; `error` then says why.
     QWebEngineView* ensureView(QWidget* parent, QString& error);
     QWebEngineView* view() const { return view_; }
 
