@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LocationKey.h"
+
 #include <QHash>
 #include <QString>
 
@@ -30,7 +32,7 @@ public:
     // Appends the value under `key`; false (and nothing changes) when the key is taken.
     bool add(const QString& key, T value)
     {
-        const QString folded = key.toCaseFolded();
+        const QString folded = locationKey(key);
         if (index_.contains(folded))
             return false;
         index_.insert(folded, entries_.size());
@@ -112,7 +114,7 @@ public:
 private:
     std::optional<std::size_t> indexOf(const QString& key) const
     {
-        const auto found = index_.constFind(key.toCaseFolded());
+        const auto found = index_.constFind(locationKey(key));
         if (found == index_.constEnd())
             return std::nullopt;
         return *found;
@@ -122,7 +124,7 @@ private:
     {
         index_.clear();
         for (std::size_t i = 0; i < entries_.size(); ++i)
-            index_.insert(entries_[i].key.toCaseFolded(), i);
+            index_.insert(locationKey(entries_[i].key), i);
     }
 
     std::vector<Entry> entries_;

@@ -4,10 +4,9 @@
 
 namespace model {
 
-// A text that is equal for two locations exactly when the location
-// collection holds them to be the same: its case-insensitive comparison
-// folds case one character at a time, as toCaseFolded does. Hashing these
-// keys keeps look-ups over long lists linear where the collection walks.
+// A text that is equal for two keys exactly when the keyed collections hold
+// them to be the same: case is folded one character at a time. The
+// collections hash these, and so may anyone who must compare as they do.
 inline QString locationKey(const QString& location)
 {
     return location.toCaseFolded();

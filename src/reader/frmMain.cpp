@@ -1,6 +1,7 @@
 #include "reader/frmMain.h"
 
 #include "model/GeneralDate.h"
+#include "model/LocationKey.h"
 #include "model/NewsError.h"
 #include "newsbar/TickerFile.h"
 #include "platform/DataFolder.h"
@@ -274,7 +275,7 @@ void frmMain::ShowNewsTree()
     }
     titlesByLocation_.clear();
     for (const auto& channel : moNews_->Channels()) {
-        const QString key = channel->Location().toCaseFolded();
+        const QString key = model::locationKey(channel->Location());
         if (!titlesByLocation_.contains(key))  // a location's first channel names it
             titlesByLocation_.insert(key, channel->Title());
     }
@@ -530,7 +531,7 @@ QStringList frmMain::currentLocations() const
 
 QString frmMain::channelTitleFor(const QString& location) const
 {
-    return titlesByLocation_.value(location.toCaseFolded());
+    return titlesByLocation_.value(model::locationKey(location));
 }
 
 // ---- downloads -------------------------------------------------------------------
