@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// One start tag as a streaming parse meets it. The views hold UTF-8 and are
+// valid during the call only.
+class XmlStreamElement {
+public:
+    XmlStreamElement(std::string_view localName, std::string_view prefix, std::string_view namespaceUri,
+                     const unsigned char** attributes, int attributeCount)
+        : localName(localName), prefix(prefix), namespaceUri(namespaceUri), attributes_(attributes),
+          attributeCount_(attributeCount)
+    {
+    }
+
+    std::string_view localName;
+    std::string_view prefix;        // empty when the name has none
+    std::string_view namespaceUri;  // empty when the element is in no namespace
+
+    // The value of the unprefixed attribute `name`, as the parser read it:
+    // white space normalised and character references replaced, but a
+    // reference to "&" may still read "&#38;", so compare it only with words
+    // that hold no "&". Nothing when the element has no such attribute.
+    std::optional<std::string_view> attribute(std::string_view name) const;
+
+private:
+    const unsigned char** attributes_;
+    int attributeCount_;
+};
+
+// Receives a document while it is parsed, in document order, without a tree.
+class XmlStreamHandler {
+public:
+    virtual ~XmlStreamHandler() = default;
+    // False ends the parse: the document is then read some other way.
+    virtual bool startElement(const XmlStreamElement& element) = 0;
+    virtual void endElement() = 0;
+    // Character data of text and CDATA sections, in pieces of any size,
+    // with character and entity references replaced. Comments and
+    // processing instructions are not text.
+    virtual void text(std::string_view utf8) = 0;
+};
+
+// Streams untrusted bytes to `handler` with the limits and the safety of
+// parseUntrustedXml (SafeXmlParser.h), never holding the document's tree.
+// True when the whole document was read. False when it is not well-formed
+// or is refused, when it uses a declared entity holding markup or an
+// undeclared prefix (whose meaning only the tree keeps), or when the handler
+// ended the parse: the caller then parses it as a tree, which reports
+// whatever error there is.
+bool streamUntrustedXml(const QByteArray& rawBytes, XmlStreamHandler& handler);
+
+} // namespace platform
