@@ -7,6 +7,7 @@
 #include "model/GeneralDate.h"
 #include "model/Namespaces.h"
 #include "model/NewsError.h"
+#include "model/PlainFeeds.h"
 #include "model/XmlFields.h"
 #include "platform/DocumentFetch.h"
 #include "platform/XmlText.h"
@@ -85,6 +86,20 @@ bool clsNewsChannel::loadFromFetch(platform::DocumentFetch& fetch, const QString
 
 bool clsNewsChannel::LoadFromBytes(const QByteArray& bytes, const QString& sLocation, std::int32_t lChannelIndex,
                                    const QString& sUrl)
+{
+    switch (readPlainFeed(bytes, sLocation, lChannelIndex, *this)) {
+    case PlainFeedRead::Read:
+        return true;
+    case PlainFeedRead::NoChannel:
+        return false;
+    case PlainFeedRead::NotPlain:
+        break;
+    }
+    return LoadThroughStyleSheet(bytes, sLocation, lChannelIndex, sUrl);
+}
+
+bool clsNewsChannel::LoadThroughStyleSheet(const QByteArray& bytes, const QString& sLocation,
+                                           std::int32_t lChannelIndex, const QString& sUrl)
 {
     platform::XmlDocument normalised;
     {

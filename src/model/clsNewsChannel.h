@@ -47,9 +47,15 @@ public:
     // Load without the fetch: parses feed bytes already in memory (safely,
     // as untrusted input), then recognises, normalises and parses them as
     // Load does, with the same errors. `sUrl` names the bytes in a parse
-    // error (the location when empty). Needs no event loop and no file.
+    // error (the location when empty). Needs no event loop. Plain RSS and
+    // RDF feeds are read in one pass (PlainFeeds.h), everything else through
+    // LoadThroughStyleSheet; both give the same channel.
     bool LoadFromBytes(const QByteArray& bytes, const QString& sLocation, std::int32_t lChannelIndex,
                        const QString& sUrl = {});
+    // LoadFromBytes by the general route: the feed's tree, its style sheet,
+    // the normalised tree.
+    bool LoadThroughStyleSheet(const QByteArray& bytes, const QString& sLocation, std::int32_t lChannelIndex,
+                               const QString& sUrl = {});
 
     // Reads one normalised "channel" element into this object, appending its
     // items after those already held. Marks the element with the location and
@@ -69,6 +75,7 @@ public:
     void setLink(const QString& value) { link_ = value; }
 
     std::int32_t Index() const { return index_; }
+    void setIndex(std::int32_t value) { index_ = value; }
     // Gives the channel and each of its items a new channel number.
     void Renumber(std::int32_t lChannelIndex);
 

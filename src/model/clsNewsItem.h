@@ -27,6 +27,7 @@ public:
 
     // 1-based position in the channel.
     std::int32_t Index() const { return index_; }
+    void setIndex(std::int32_t value) { index_ = value; }
 
     // "channel/item", e.g. 3/12.
     QString Path() const;

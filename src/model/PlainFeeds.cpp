@@ -1,0 +1,362 @@
+#include "model/PlainFeeds.h"
+
+#include "model/GeneralDate.h"
+#include "model/ShippedSheets.h"
+#include "platform/XmlStream.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+namespace {
+
+constexpr std::string_view dcNs = "http://purl.org/dc/elements/1.1/";
+constexpr std::string_view contentNs = "http://purl.org/rss/1.0/modules/content/";
+
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// XPath's normalize-space() is not empty.
+bool hasWords(std::string_view text)
+{
+    for (char c : text) {
+        if (!isXmlSpace(c))
+            return true;
+    }
+    return false;
+}
+
+QString asText(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// XPath's normalize-space(): trimmed, inner runs of white space folded to
+// one blank.
+QString normalisedSpace(std::string_view utf8)
+{
+    std::string folded;
+    folded.reserve(utf8.size());
+    bool pendingBlank = false;
+    for (char c : utf8) {
+        if (isXmlSpace(c)) {
+            pendingBlank = !folded.empty();
+            continue;
+        }
+        if (pendingBlank)
+            folded += ' ';
+        pendingBlank = false;
+        folded += c;
+    }
+    return asText(folded);
+}
+
+// The string value of the first child element that qualifies.
+struct Field {
+    std::string text;
+    bool taken = false;
+};
+
+// Which element of a name a sheet reads: the first, or the first with words.
+enum class Take { First, FirstWithWords };
+
+struct ItemFields {
+    Field title, link, guid, description, encoded;
+};
+
+struct ChannelFields {
+    Field title, link, description, built, published, dated;
+};
+
+// What one normalised channel element holds: a field is there only when
+// the feed gave it words.
+struct NormalisedChannel {
+    std::optional<QString> title, link, description, date;
+};
+
+class PlainFeedReader final : public platform::XmlStreamHandler {
+public:
+    bool startElement(const platform::XmlStreamElement& element) override;
+    void endElement() override;
+    void text(std::string_view utf8) override
+    {
+        if (capturing_)
+            captured_.append(utf8);
+    }
+
+    std::vector<NormalisedChannel>& channels() { return channels_; }
+    NewsItemList& items() { return items_; }
+
+private:
+    enum class Dialect { Rss, Rdf };
+
+    bool startRoot(const platform::XmlStreamElement& root);
+    void startRootChild(const platform::XmlStreamElement& element);
+    void startChannel(const platform::XmlStreamElement& channel);
+    void startChannelChild(const platform::XmlStreamElement& element);
+    void startItem(const platform::XmlStreamElement& item, NewsItemList* destination);
+    void startItemField(const platform::XmlStreamElement& element);
+    void capture(Field& field, Take take);
+    void endCapture();
+    void endItem();
+    void endChannel();
+
+    // An element of the feed's own vocabulary: in no namespace in an RSS
+    // feed, in the namespace of its channel or item in an RDF one.
+    bool isNamed(const platform::XmlStreamElement& element, std::string_view localName,
+                 std::string_view ownNs) const
+    {
+        return element.localName == localName && element.namespaceUri == ownNs;
+    }
+    bool isItem(const platform::XmlStreamElement& element) const
+    {
+        return element.localName == "item" && (dialect_ == Dialect::Rdf || element.namespaceUri.empty());
+    }
+
+    Dialect dialect_ = Dialect::Rss;
+    int depth_ = 0;
+
+    Field* capturing_ = nullptr;
+    Take take_ = Take::First;
+    int captureDepth_ = 0;
+    std::string captured_;
+
+    // Items written beside the channels belong to the last channel before
+    // them; those before every channel to the first one. A channel in
+    // another namespace owns its items in an RSS feed but is not read.
+    bool sawChannel_ = false;
+    bool lastChannelRead_ = false;
+    NewsItemList beforeEveryChannel_;
+
+    bool inChannel_ = false;
+    std::string channelNs_;
+    ChannelFields channel_;
+
+    NewsItemList* itemDestination_ = nullptr;
+    int itemDepth_ = 0;
+    std::string itemNs_;
+    ItemFields item_;
+
+    std::vector<NormalisedChannel> channels_;
+    NewsItemList items_;
+};
+
+bool PlainFeedReader::startElement(const platform::XmlStreamElement& element)
+{
+    ++depth_;
+    if (depth_ == 1)
+        return startRoot(element);
+    // Whatever lies inside a field is part of its text.
+    if (capturing_)
+        return true;
+    if (depth_ == 2)
+        startRootChild(element);
+    else if (itemDestination_ && depth_ == itemDepth_ + 1)
+        startItemField(element);
+    else if (inChannel_ && depth_ == 3)
+        startChannelChild(element);
+    return true;
+}
+
+void PlainFeedReader::endElement()
+{
+    if (capturing_ && depth_ == captureDepth_)
+        endCapture();
+    else if (itemDestination_ && depth_ == itemDepth_)
+        endItem();
+    else if (inChannel_ && depth_ == 2)
+        endChannel();
+    --depth_;
+}
+
+bool PlainFeedReader::startRoot(const platform::XmlStreamElement& root)
+{
+    // The roots and sheets of Dialects.cpp. An RSS root in a namespace is
+    // one of the sloppy variants only the sheet reads.
+    if (root.prefix.empty() && root.localName == "rss" && root.namespaceUri.empty()) {
+        dialect_ = Dialect::Rss;
+        return isShippedStyleSheet(QStringLiteral("rss091.xsl"));
+    }
+    if (root.prefix == "rdf" && root.localName == "RDF") {
+        dialect_ = Dialect::Rdf;
+        return isShippedStyleSheet(QStringLiteral("rdf.xsl"));
+    }
+    return false;
+}
+
+void PlainFeedReader::startRootChild(const platform::XmlStreamElement& element)
+{
+    if (element.localName == "channel") {
+        startChannel(element);
+    } else if (element.localName == "item") {
+        if (!sawChannel_)
+            startItem(element, &beforeEveryChannel_);
+        else if (lastChannelRead_)
+            startItem(element, &items_);
+    }
+}
+
+void PlainFeedReader::startChannel(const platform::XmlStreamElement& channel)
+{
+    const bool read = dialect_ == Dialect::Rdf || channel.namespaceUri.empty();
+    if (!sawChannel_ && read) {
+        for (clsNewsItem& item : beforeEveryChannel_)
+            items_.push_back(std::move(item));
+    }
+    beforeEveryChannel_.clear();
+    sawChannel_ = true;
+    lastChannelRead_ = read;
+    if (read) {
+        inChannel_ = true;
+        channelNs_ = channel.namespaceUri;
+        channel_ = {};
+    }
+}
+
+void PlainFeedReader::startChannelChild(const platform::XmlStreamElement& element)
+{
+    if (isItem(element)) {
+        startItem(element, &items_);
+    } else if (isNamed(element, "title", channelNs_)) {
+        capture(channel_.title, Take::First);
+    } else if (isNamed(element, "link", channelNs_)) {
+        capture(channel_.link, Take::First);
+    } else if (isNamed(element, "description", channelNs_)) {
+        capture(channel_.description, Take::First);
+    } else if (isNamed(element, "lastBuildDate", channelNs_)) {
+        capture(channel_.built, Take::FirstWithWords);
+    } else if (dialect_ == Dialect::Rss && isNamed(element, "pubDate", channelNs_)) {
+        capture(channel_.published, Take::FirstWithWords);
+    } else if (isNamed(element, "date", dcNs)) {
+        capture(channel_.dated, Take::FirstWithWords);
+    }
+}
+
+void PlainFeedReader::startItem(const platform::XmlStreamElement& item, NewsItemList* destination)
+{
+    if (!isItem(item))
+        return;
+    itemDestination_ = destination;
+    itemDepth_ = depth_;
+    itemNs_ = item.namespaceUri;
+    item_ = {};
+}
+
+void PlainFeedReader::startItemField(const platform::XmlStreamElement& element)
+{
+    if (isNamed(element, "title", itemNs_)) {
+        capture(item_.title, Take::First);
+    } else if (isNamed(element, "link", itemNs_)) {
+        capture(item_.link, Take::First);
+    } else if (isNamed(element, "description", itemNs_)) {
+        capture(item_.description, Take::First);
+    } else if (dialect_ == Dialect::Rss && isNamed(element, "guid", itemNs_)) {
+        // A guid is a permanent link unless it says otherwise.
+        if (element.attribute("isPermaLink") != std::optional<std::string_view>("false"))
+            capture(item_.guid, Take::First);
+    } else if (dialect_ == Dialect::Rss && isNamed(element, "encoded", contentNs)) {
+        capture(item_.encoded, Take::First);
+    }
+}
+
+void PlainFeedReader::capture(Field& field, Take take)
+{
+    if (field.taken)
+        return;
+    capturing_ = &field;
+    take_ = take;
+    captureDepth_ = depth_;
+    captured_.clear();
+}
+
+void PlainFeedReader::endCapture()
+{
+    if (take_ == Take::First || hasWords(captured_)) {
+        capturing_->text = std::move(captured_);
+        capturing_->taken = true;
+    }
+    captured_.clear();
+    capturing_ = nullptr;
+}
+
+void PlainFeedReader::endItem()
+{
+    clsNewsItem item;
+    item.setTitle(normalisedSpace(item_.title.text));
+    if (dialect_ == Dialect::Rss) {
+        // RSS 2.0 items often have a guid and no link; feeds that publish
+        // only the full text put it in content:encoded.
+        QString link = normalisedSpace(item_.link.text);
+        item.setURL(link.isEmpty() ? normalisedSpace(item_.guid.text) : link);
+        item.setDescription(asText(hasWords(item_.description.text) ? item_.description.text : item_.encoded.text));
+    } else {
+        item.setURL(normalisedSpace(item_.link.text));
+        item.setDescription(asText(item_.description.text));
+    }
+    itemDestination_->push_back(std::move(item));
+    itemDestination_ = nullptr;
+}
+
+void PlainFeedReader::endChannel()
+{
+    NormalisedChannel channel;
+    if (hasWords(channel_.title.text))
+        channel.title = normalisedSpace(channel_.title.text);
+    if (hasWords(channel_.link.text))
+        channel.link = normalisedSpace(channel_.link.text);
+    if (hasWords(channel_.description.text))
+        channel.description = asText(channel_.description.text);
+    // In order of preference, whatever the order in the feed.
+    for (const Field* date : {&channel_.built, &channel_.published, &channel_.dated}) {
+        if (date->taken) {
+            channel.date = normalisedSpace(date->text);
+            break;
+        }
+    }
+    channels_.push_back(std::move(channel));
+    inChannel_ = false;
+}
+
+// Takes the channels in order as ParseChannel takes normalised channel
+// elements: a field a channel lacks keeps what an earlier one said, and a
+// channel without a date is dated now.
+void takeChannels(const std::vector<NormalisedChannel>& channels, const QString& sLocation,
+                  std::int32_t lChannelIndex, clsNewsChannel& target)
+{
+    for (const NormalisedChannel& channel : channels) {
+        if (channel.title)
+            target.setTitle(*channel.title);
+        if (channel.link)
+            target.setLink(*channel.link);
+        if (channel.description)
+            target.setDescription(*channel.description);
+        target.setChangeDate(channel.date.value_or(presentDateText()));
+    }
+    target.setLocation(sLocation);
+    target.setIndex(lChannelIndex);
+}
+
+} // namespace
+
+PlainFeedRead readPlainFeed(const QByteArray& bytes, const QString& sLocation, std::int32_t lChannelIndex,
+                            clsNewsChannel& channel)
+{
+    PlainFeedReader reader;
+    if (!platform::streamUntrustedXml(bytes, reader))
+        return PlainFeedRead::NotPlain;
+    if (reader.channels().empty())
+        return PlainFeedRead::NoChannel;
+    takeChannels(reader.channels(), sLocation, lChannelIndex, channel);
+    for (clsNewsItem& item : reader.items()) {
+        item.setChannelIndex(lChannelIndex);
+        item.setIndex(channel.Count() + 1);
+        channel.Items().push_back(std::move(item));
+    }
+    return PlainFeedRead::Read;
+}
+
+} // namespace model

@@ -1,0 +1,207 @@
+#include "ModelTestSupport.h"
+
+#include "model/PlainFeeds.h"
+#include "model/clsNewsChannel.h"
+#include "support/ChannelDifference.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using model::clsNewsChannel;
+using model::PlainFeedRead;
+using modeltest::errorFrom;
+
+namespace {
+
+const QString location = "http://feed.example.com/plain.xml";
+
+struct Outcome {
+    bool loaded = false;
+    std::optional<model::NewsError> error;
+    clsNewsChannel channel;
+};
+
+Outcome load(bool throughSheet, const QByteArray& bytes)
+{
+    Outcome outcome;
+    outcome.error = errorFrom([&] {
+        outcome.loaded = throughSheet ? outcome.channel.LoadThroughStyleSheet(bytes, location, 3)
+                                      : outcome.channel.LoadFromBytes(bytes, location, 3);
+    });
+    return outcome;
+}
+
+// Loading the bytes gives what running the style sheet gives: the same
+// answer, the same error, the same channel.
+void expectSameAsStyleSheet(const QByteArray& bytes)
+{
+    const Outcome sheet = load(true, bytes);
+    const Outcome loaded = load(false, bytes);
+    EXPECT_EQ(loaded.loaded, sheet.loaded);
+    ASSERT_EQ(loaded.error.has_value(), sheet.error.has_value());
+    if (sheet.error) {
+        EXPECT_EQ(loaded.error->number(), sheet.error->number());
+        EXPECT_EQ(loaded.error->description(), sheet.error->description());
+    }
+    EXPECT_EQ(testsupport::channelDifference(loaded.channel, sheet.channel).toStdString(), "");
+}
+
+PlainFeedRead readPlainly(const QByteArray& bytes)
+{
+    clsNewsChannel channel;
+    return model::readPlainFeed(bytes, location, 3, channel);
+}
+
+QByteArray utf16WithByteOrderMark(const QString& text)
+{
+    const QString marked = QChar(QChar::ByteOrderMark) + text;
+    return QByteArray(reinterpret_cast<const char*>(marked.utf16()), marked.size() * 2);
+}
+
+struct PlainCase {
+    const char* name;
+    QByteArray feed;
+    PlainFeedRead read;
+};
+
+const QByteArray rssHead = "<?xml version='1.0'?>\n<rss version='2.0' xmlns:dc='http://purl.org/dc/elements/1.1/' "
+                           "xmlns:content='http://purl.org/rss/1.0/modules/content/'>";
+const QByteArray rdfHead = "<?xml version='1.0'?>\n<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#' "
+                           "xmlns='http://purl.org/rss/1.0/' xmlns:dc='http://purl.org/dc/elements/1.1/'>";
+
+const PlainCase plainCases[] = {
+    {"guid and link fallbacks", rssHead + R"(<channel><title>G</title>
+        <item><title>blank link, guid marked not a link, then a link guid</title><link>
+          </link><guid isPermaLink="false">urn:not-a-link</guid><guid>http://g.example/2</guid></item>
+        <item><title>a guid marked in another namespace still counts</title>
+          <guid xmlns:x="urn:x" x:isPermaLink="false"> http://g.example/3 </guid></item>
+        <item><title>isPermaLink="False" is not "false"</title><guid isPermaLink="False">http://g.example/4</guid></item>
+        <item><title>the first guid decides</title><guid>  </guid><guid>http://g.example/5</guid></item>
+        <item><link>http://g.example/6</link><guid>http://g.example/not-this</guid></item>
+        </channel></rss>)", PlainFeedRead::Read},
+    {"description fallbacks", rssHead + R"(<channel><description>  </description><description>second</description>
+        <item><description> </description><content:encoded><![CDATA[<p>full</p>]]></content:encoded></item>
+        <item><description>kept  as
+          written</description><content:encoded>not this</content:encoded></item>
+        <item><content:encoded>first</content:encoded><content:encoded>second</content:encoded></item>
+        <item><description/></item>
+        </channel></rss>)", PlainFeedRead::Read},
+    {"text inside markup, comments, CDATA and references", rssHead + R"(<channel>
+        <title>  Split <b>by <i>markup</i></b><!-- not text -->and<?pi not text?>	tabs&#13;&#10;and&#160;nbsp </title>
+        <link>http://m.example/?a=1&amp;b=2</link>
+        <item><title><![CDATA[ <cdata> & text ]]></title><description>&lt;p&gt;escaped &eacute;&nbsp;&hellip;</description></item>
+        </channel></rss>)", PlainFeedRead::Read},
+    {"dates by preference, first with words", rssHead + R"(<channel><dc:date>2006-01-01</dc:date>
+        <pubDate>  </pubDate><pubDate>Mon, 02 Jan 2006  10:00:00 GMT</pubDate>
+        <lastBuildDate/><lastBuildDate>
+          Tue, 03 Jan 2006 10:00:00 GMT </lastBuildDate>
+        </channel><channel><title>second, dated by dc:date only</title><dc:date> 2006-01-04 </dc:date></channel>
+        <channel><title>third, no date</title><lastBuildDate>  </lastBuildDate></channel></rss>)", PlainFeedRead::Read},
+    {"items beside and between channels", rssHead + R"(<item><title>before every channel</title></item>
+        <channel><title>one</title><link>http://one.example/</link><item><title>own 1</title></item></channel>
+        <item><title>after one</title></item>
+        <x:channel xmlns:x="urn:x"><title>not read</title><item><title>not read</title></item></x:channel>
+        <item><title>after the channel in a namespace: dropped</title></item>
+        <channel><description>two keeps one's title</description><item><title>own 2</title></item></channel>
+        <x:item xmlns:x="urn:x"><title>an item in a namespace is no item</title></x:item>
+        <item xmlns="urn:y"><title>nor in a default one</title></item>
+        <item><title>after two</title></item></rss>)", PlainFeedRead::Read},
+    {"items before a first channel in a namespace", rssHead + R"(<item><title>dropped</title></item>
+        <x:channel xmlns:x="urn:x"/><channel><title>read</title><item><title>kept</title></item></channel></rss>)",
+     PlainFeedRead::Read},
+    {"fields in a namespace are extensions", rssHead + R"(<channel><dc:title>not the title</dc:title>
+        <title xmlns="urn:z">nor this</title><item><dc:title>not the title</dc:title>
+        <x:link xmlns:x="urn:x">not the link</x:link><link>http://l.example/</link></item></channel></rss>)",
+     PlainFeedRead::Read},
+    {"declared entities without markup", R"(<?xml version="1.0"?><!DOCTYPE rss [<!ENTITY who "Ann and Bo">]>
+        <rss><channel><title>&who; wrote</title><item><title>&who;</title></item></channel></rss>)",
+     PlainFeedRead::Read},
+    {"RSS 1.0 with items around and in other namespaces", rdfHead + R"(
+        <item><title>before the channel</title><link>http://r.example/0</link><description>d0</description></item>
+        <channel rdf:about="http://r.example/rss"><title> RDF  one </title><link>http://r.example/</link>
+          <description>  </description><dc:date> 2006-03-12 </dc:date><lastBuildDate/>
+          <items><rdf:Seq><rdf:li rdf:resource="http://r.example/1"/></rdf:Seq></items></channel>
+        <item><title>one</title><link> http://r.example/1 </link><link>not this</link><description>d1</description></item>
+        <item xmlns="http://my.netscape.com/rdf/simple/0.9/"><title>RSS 0.90 item</title><link>http://r.example/2</link></item>
+        <x:item xmlns:x="urn:x"><x:title>any namespace</x:title><title>not its own namespace</title></x:item>
+        <channel xmlns=""><title>no namespace</title><lastBuildDate>Wed, 01 Feb 2006</lastBuildDate></channel>
+        <item><title>after the second channel</title><dc:title>not this</dc:title></item>
+        </rdf:RDF>)", PlainFeedRead::Read},
+    {"an rdf prefix bound elsewhere is still the RDF root",
+     R"(<rdf:RDF xmlns:rdf="urn:other"><channel><title>t</title></channel><item><title>i</title></item></rdf:RDF>)",
+     PlainFeedRead::Read},
+    {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?><rss><channel><title>Caf\xe9</title>"
+                   "<item><title>\xbd price</title></item></channel></rss>", PlainFeedRead::Read},
+    {"UTF-16 with a byte order mark",
+     utf16WithByteOrderMark("<rss><channel><title>Wide \u00e9</title><item><title>i</title></item></channel></rss>"),
+     PlainFeedRead::Read},
+    {"no channel", "<rss version='2.0'><item><title>alone</title></item></rss>", PlainFeedRead::NoChannel},
+    {"RDF without channel", rdfHead + "<item><title>alone</title></item></rdf:RDF>", PlainFeedRead::NoChannel},
+    {"RSS in a default namespace", R"(<rss xmlns="http://backend.userland.com/rss2"><channel><title>t</title>
+        <item><title>i</title></item></channel></rss>)", PlainFeedRead::NotPlain},
+    {"an entity holding markup", R"(<!DOCTYPE rss [<!ENTITY b "<b>bold</b>">]>
+        <rss><channel><title>a &b; title</title><item><title>&b;</title></item></channel></rss>)",
+     PlainFeedRead::NotPlain},
+    {"an undeclared prefix", R"(<rss><channel><x:title>t</x:title><title>t</title></channel></rss>)",
+     PlainFeedRead::NotPlain},
+    {"not well-formed", "<rss><channel><title>t</title><item></channel></rss>", PlainFeedRead::NotPlain},
+    {"another dialect", "<scriptingNews><header><channelTitle>t</channelTitle></header></scriptingNews>",
+     PlainFeedRead::NotPlain},
+    {"an entity loop", R"(<!DOCTYPE rss [<!ENTITY a "&b;"><!ENTITY b "&a;">]><rss><channel><title>&a;</title>
+        </channel></rss>)", PlainFeedRead::NotPlain},
+};
+
+void PrintTo(const PlainCase& plainCase, std::ostream* out)
+{
+    *out << plainCase.name;
+}
+
+class PlainFeeds : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainFeeds, AreReadInOnePassAsTheirStyleSheetReadsThem)
+{
+    EXPECT_EQ(readPlainly(GetParam().feed), GetParam().read);
+    expectSameAsStyleSheet(GetParam().feed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlainFeeds, ::testing::ValuesIn(plainCases),
+                         [](const auto& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+                             return name.toStdString();
+                         });
+
+TEST(PlainFeedFixtures, EveryFixtureLoadsAsThroughItsStyleSheet)
+{
+    for (const char* folder : {"feeds", "cache"}) {
+        const QDir dir(modeltest::fixture(folder));
+        for (const QString& name : dir.entryList({"*.xml"}, QDir::Files)) {
+            SCOPED_TRACE((QString(folder) + '/' + name).toStdString());
+            expectSameAsStyleSheet(modeltest::readFile(dir.filePath(name)));
+        }
+    }
+}
+
+TEST(PlainFeedFixtures, AnEditedStyleSheetIsRunInstead)
+{
+    modeltest::ProgramFolderWithSheets folder({"rss091.xsl"});
+    QFile sheet(folder.xslFolder() + "/rss091.xsl");
+    ASSERT_TRUE(sheet.open(QIODevice::Append));
+    sheet.write("<!-- edited -->\n");
+    sheet.close();
+
+    EXPECT_EQ(readPlainly(modeltest::readFile(modeltest::fixture("feeds/rss20.xml"))), PlainFeedRead::NotPlain);
+}
+
+TEST(PlainFeedFixtures, ANotPlainFeedLeavesTheChannelAsItWas)
+{
+    clsNewsChannel channel;
+    channel.setTitle("kept");
+    EXPECT_EQ(model::readPlainFeed("<rss><channel><title>t</title></channel><item></rss>", location, 1, channel),
+              PlainFeedRead::NotPlain);
+    EXPECT_EQ(channel.Title(), "kept");
+    EXPECT_EQ(channel.Count(), 0);
+}
+
+} // namespace
