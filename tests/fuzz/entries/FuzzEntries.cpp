@@ -2,7 +2,10 @@
 
 #include "FuzzCheck.h"
 #include "TargetEntries.h"
+#include "model/ShippedSheets.h"
 #include "platform/LibxmlSetup.h"
+
+#include <QCoreApplication>
 
 #include <array>
 #include <cstdio>
@@ -39,6 +42,17 @@ const Target* findTarget(std::string_view name)
 void prepareProcess()
 {
     platform::ensureLibxmlSetUp();
+    // Qt finds the program's folder, and so the style sheets beside it,
+    // through the application object: without one no feed reaches a sheet.
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "fuzz";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication* application = new QCoreApplication(argc, argv);
+        (void)application;
+    }
+    expect(model::isShippedStyleSheet(QStringLiteral("rss091.xsl")),
+           "the shipped style sheets lie beside the program, so feeds go through them");
 }
 
 void broken(const char* promise)
