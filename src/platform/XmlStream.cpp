@@ -132,12 +132,19 @@ bool streamUntrustedXml(const QByteArray& rawBytes, XmlStreamHandler& handler)
     xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOCDATA);
     streamHandlers(*ctxt->sax);
 
-    const auto reading = [&] { return ctxt->wellFormed && !state.gaveUp && state.errorCode == 0; };
+    // The push parser ends quietly where the tree parser reports an error
+    // (input its encoding cannot convert stops it without marking the
+    // document ill-formed), so any error it noted, however slight, sends the
+    // document to the tree parser.
+    bool pushed = true;
+    const auto reading = [&] {
+        return pushed && ctxt->wellFormed && ctxt->errNo == XML_ERR_OK && !state.gaveUp && state.errorCode == 0;
+    };
     constexpr qsizetype kPiece = 256 * 1024;
     for (qsizetype offset = head; offset < size && reading(); offset += kPiece)
-        xmlParseChunk(ctxt, data + offset, static_cast<int>(qMin(kPiece, size - offset)), 0);
+        pushed = xmlParseChunk(ctxt, data + offset, static_cast<int>(qMin(kPiece, size - offset)), 0) == XML_ERR_OK;
     if (reading())
-        xmlParseChunk(ctxt, nullptr, 0, 1);
+        pushed = xmlParseChunk(ctxt, nullptr, 0, 1) == XML_ERR_OK;
     const bool complete = reading();
     xmlFreeDoc(ctxt->myDoc);
     ctxt->myDoc = nullptr;

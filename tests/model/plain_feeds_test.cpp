@@ -183,6 +183,16 @@ TEST(PlainFeedFixtures, EveryFixtureLoadsAsThroughItsStyleSheet)
     }
 }
 
+TEST(PlainFeedFixtures, RealFeedsOfBothDialectsAreReadInOnePass)
+{
+    for (const char* name : {"feeds/rss091.xml", "feeds/rss092.xml", "feeds/rss20.xml", "feeds/two_channels.xml",
+                             "feeds/rss_loose_items.xml", "feeds/rss090.xml", "feeds/rss10.xml",
+                             "feeds/rss10_mixed.xml", "cache/day_cache.xml"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readPlainly(modeltest::readFile(modeltest::fixture(name))), PlainFeedRead::Read);
+    }
+}
+
 TEST(PlainFeedFixtures, AnEditedStyleSheetIsRunInstead)
 {
     modeltest::ProgramFolderWithSheets folder({"rss091.xsl"});
