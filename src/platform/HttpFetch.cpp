@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QThreadStorage>
 
 namespace platform {
@@ -48,14 +50,38 @@ QString sizeText(qint64 bytes)
     return QStringLiteral("%1 bytes").arg(bytes);
 }
 
+QThreadStorage<QNetworkAccessManager*>& managers()
+{
+    static QThreadStorage<QNetworkAccessManager*> perThread;
+    return perThread;
+}
+
+// Qt's transfer thread delivers no more events once the application object
+// is gone, so a manager torn down with it (as thread storage would do for the
+// main thread) leaves the cleanup of a transfer aborted shortly before exit
+// undone, and its objects are never freed. The main thread's manager goes
+// while the application still exists; other threads' go when they end.
+void destroyMainThreadManager()
+{
+    managers().setLocalData(nullptr);  // deletes the manager
+}
+
+bool onApplicationThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && app->thread() == QThread::currentThread();
+}
+
 } // namespace
 
 QNetworkAccessManager& networkManager()
 {
-    static QThreadStorage<QNetworkAccessManager*> managers;
-    if (!managers.hasLocalData())
-        managers.setLocalData(new QNetworkAccessManager);
-    return *managers.localData();
+    if (!managers().hasLocalData()) {
+        managers().setLocalData(new QNetworkAccessManager);
+        if (onApplicationThread())
+            qAddPostRoutine(destroyMainThreadManager);
+    }
+    return *managers().localData();
 }
 
 HttpFetch::HttpFetch(FetchLimits limits, QObject* parent)

@@ -36,6 +36,8 @@ struct HttpValidators {
 };
 
 // The network access manager of the calling thread, created on first use.
+// The main thread's is destroyed while the application object still exists
+// (at its destruction), another thread's when that thread ends.
 QNetworkAccessManager& networkManager();
 
 // One HTTP(S) GET with size, time and redirect limits. Emits finished() once,
