@@ -8,6 +8,16 @@
 
 #include <gtest/gtest.h>
 
+namespace fuzzentry {
+
+// Test names and reports show the target by name, not as bytes.
+void PrintTo(const Target& target, std::ostream* out)
+{
+    *out << target.name;
+}
+
+} // namespace fuzzentry
+
 namespace {
 
 class RegressionReplay : public ::testing::TestWithParam<fuzzentry::Target> {
