@@ -2,17 +2,25 @@
 # Fuzzes every input Headliner reads from strangers: builds the targets of
 # tests/fuzz with clang-16, libFuzzer, AddressSanitizer and UBSan in
 # build-fuzz (installing the compiler when missing), then runs each for
-# SECONDS (default 60), one after another.
+# SECONDS (default 60), one after another: every target, or only those named.
 #
 # Fails on any crash, sanitizer report, leak, time-out (10 s for one input) or
 # out-of-memory (2 GiB). The input behind each finding is copied to
 # tests/fuzz/regressions/<target>/: fix the fault, commit the input, and the
 # ordinary test suite replays it from then on.
 #
-#   sh scripts/fuzz.sh [SECONDS]
+#   sh scripts/fuzz.sh [SECONDS [TARGET...]]
 set -eu
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+[ "$#" -gt 0 ] && shift
+only="$*"
+for name in $only; do
+  if ! grep -q "^$name[[:space:]]" tests/fuzz/targets.txt; then
+    echo "No fuzz target called $name (see tests/fuzz/targets.txt)" >&2
+    exit 2
+  fi
+done
 
 # llvm-16 brings the symbolizer that gives findings readable stacks.
 sh scripts/install-deps.sh clang-16 libclang-rt-16-dev llvm-16
@@ -61,6 +69,9 @@ fuzz_target() {
 
 while read -r name folders; do
   case "$name" in ''|'#'*) continue ;; esac
+  if [ -n "$only" ]; then
+    case " $only " in *" $name "*) ;; *) continue ;; esac
+  fi
   # shellcheck disable=SC2086
   fuzz_target "$name" $folders
 done <tests/fuzz/targets.txt
