@@ -107,6 +107,20 @@ TEST_F(NewsTreeTest, SizableFocusableWithOnlyTheCloseBox)
     EXPECT_FALSE(window.testAttribute(Qt::WA_X11DoNotAcceptFocus));
 }
 
+// Its owner's widgets stay plain widgets: were they made native, the reader
+// would never draw its toolbar and status bar again once it shows a web page.
+TEST_F(NewsTreeTest, LeavesItsOwnersWidgetsNonNative)
+{
+    QWidget owner;
+    QWidget* toolbar = new QWidget(&owner);
+    owner.winId();
+    frmMenu window(store(), &owner);
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_FALSE(toolbar->testAttribute(Qt::WA_NativeWindow));
+    EXPECT_FALSE(toolbar->internalWinId());
+    EXPECT_FALSE(window.testAttribute(Qt::WA_NativeWindow));
+}
+
 TEST_F(NewsTreeTest, NodesCarryKeysTagsAndChannelStyle)
 {
     makeTree()->show();

@@ -1,5 +1,6 @@
 #include "platform/desktop/CloseBoxOnly.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -37,11 +38,25 @@ protected:
     }
 };
 
+// Gives a top level its native window (and so its QWindow) now. winId()
+// alone would also mark the window native, and marking a window native
+// turns every widget of its owner native as well: once the owner composes a
+// web page with OpenGL, those raster children are never drawn again (the
+// reader's toolbar and status bar stay black, its news tree unseen).
+void createNativeWindow(QWidget* window)
+{
+    const bool keptSiblings = QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
+    window->winId();
+    window->setAttribute(Qt::WA_NativeWindow, false);
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, keptSiblings);
+}
+
 } // namespace
 
 void leaveOnlyTheCloseBox(QWidget* window)
 {
-    window->winId();  // the native window, so that its QWindow exists
+    createNativeWindow(window);
     declareToolbar(window);
     const QObjectList& children = window->children();
     const bool kept = std::any_of(children.begin(), children.end(),
