@@ -7,6 +7,8 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
+#include <cstring>
+
 namespace platform {
 namespace {
 
@@ -81,6 +83,22 @@ void onReference(void* ctx, const xmlChar*)
     giveUp(ctx);
 }
 
+// Bytes handed to the parser a piece at a time.
+struct BytesSource {
+    const char* data;
+    qsizetype size;
+    qsizetype offset;
+};
+
+int readPiece(void* context, char* buffer, int length)
+{
+    auto* source = static_cast<BytesSource*>(context);
+    const qsizetype piece = qMin<qsizetype>(length, source->size - source->offset);
+    std::memcpy(buffer, source->data + source->offset, static_cast<size_t>(piece));
+    source->offset += piece;
+    return static_cast<int>(piece);
+}
+
 void streamHandlers(xmlSAXHandler& sax)
 {
     sax.startElementNs = onStartElement;
@@ -116,12 +134,7 @@ bool streamUntrustedXml(const QByteArray& rawBytes, XmlStreamHandler& handler)
         return false;
     const QByteArray& bytes = *screened;
 
-    // Pushed in pieces, so the parser never holds a copy of a large feed.
-    // The first bytes tell it the encoding.
-    const char* data = bytes.constData();
-    const qsizetype size = bytes.size();
-    const qsizetype head = qMin<qsizetype>(4, size);
-    xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(nullptr, nullptr, data, static_cast<int>(head), nullptr);
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         return false;
     StreamState state;
@@ -129,25 +142,18 @@ bool streamUntrustedXml(const QByteArray& rawBytes, XmlStreamHandler& handler)
     guardParser(ctxt, state);
     state.guardedEntity = ctxt->sax->getEntity;
     ctxt->sax->getEntity = entityForStream;
-    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOCDATA);
     streamHandlers(*ctxt->sax);
 
-    // The push parser ends quietly where the tree parser reports an error
-    // (input its encoding cannot convert stops it without marking the
-    // document ill-formed), so any error it noted, however slight, sends the
-    // document to the tree parser.
-    bool pushed = true;
-    const auto reading = [&] {
-        return pushed && ctxt->wellFormed && ctxt->errNo == XML_ERR_OK && !state.gaveUp && state.errorCode == 0;
-    };
-    constexpr qsizetype kPiece = 256 * 1024;
-    for (qsizetype offset = head; offset < size && reading(); offset += kPiece)
-        pushed = xmlParseChunk(ctxt, data + offset, static_cast<int>(qMin(kPiece, size - offset)), 0) == XML_ERR_OK;
-    if (reading())
-        pushed = xmlParseChunk(ctxt, nullptr, 0, 1) == XML_ERR_OK;
-    const bool complete = reading();
-    xmlFreeDoc(ctxt->myDoc);
-    ctxt->myDoc = nullptr;
+    // The parser reads the bytes in pieces through a callback, as it reads a
+    // file, so it never holds a copy of a large feed. (Its push interface
+    // would too, but it keeps a bare CR in a CDATA section and stops quietly
+    // on input its encoding cannot convert, where this parser does not.)
+    BytesSource source{bytes.constData(), bytes.size(), 0};
+    xmlDocPtr shell = xmlCtxtReadIO(ctxt, readPiece, nullptr, &source, nullptr, nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_NOCDATA);
+    // No document at all when the input could not even be set up.
+    const bool complete = shell && ctxt->wellFormed && ctxt->errNo == XML_ERR_OK && !state.gaveUp && state.errorCode == 0;
+    xmlFreeDoc(shell);
     xmlFreeParserCtxt(ctxt);
     return complete;
 }

@@ -131,6 +131,9 @@ const PlainCase plainCases[] = {
     {"an rdf prefix bound elsewhere is still the RDF root",
      R"(<rdf:RDF xmlns:rdf="urn:other"><channel><title>t</title></channel><item><title>i</title></item></rdf:RDF>)",
      PlainFeedRead::Read},
+    {"line ends in text and CDATA", rssHead + "<channel><title>a\rb</title><item><title>c\r\nd&#13;e</title>"
+                                              "<description><![CDATA[f\rg\r\nh]]></description></item></channel></rss>",
+     PlainFeedRead::Read},
     {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?><rss><channel><title>Caf\xe9</title>"
                    "<item><title>\xbd price</title></item></channel></rss>", PlainFeedRead::Read},
     {"UTF-16 with a byte order mark",
