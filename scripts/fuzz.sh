@@ -3,6 +3,7 @@
 # tests/fuzz with clang-16, libFuzzer, AddressSanitizer and UBSan in
 # build-fuzz (installing the compiler when missing), then runs each for
 # SECONDS (default 60), one after another: every target, or only those named.
+# HEADLINER_FUZZ_JOBS=N runs N targets at once (one per core, say).
 #
 # Fails on any crash, sanitizer report, leak, time-out (10 s for one input) or
 # out-of-memory (2 GiB). The input behind each finding is copied to
@@ -16,7 +17,7 @@ seconds="${1:-60}"
 [ "$#" -gt 0 ] && shift
 only="$*"
 for name in $only; do
-  if ! grep -q "^$name[[:space:]]" tests/fuzz/targets.txt; then
+  if ! grep -q "^${name}[[:space:]]" tests/fuzz/targets.txt; then
     echo "No fuzz target called $name (see tests/fuzz/targets.txt)" >&2
     exit 2
   fi
@@ -33,8 +34,9 @@ export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-failed=""
-# Runs target $1 seeded from the fixture folders that follow it.
+# Runs target $1 seeded from the fixture folders that follow it. What it
+# prints goes to its report, shown once the target is done, so targets run
+# side by side do not mix their lines; a fault leaves a .failed mark.
 fuzz_target() {
   name="$1"
   shift
@@ -49,7 +51,7 @@ fuzz_target() {
   done
   [ -d "$regressions" ] && seeds="$seeds $regressions"
 
-  echo "== fuzz_$name: $seconds s (log: $log)"
+  # shellcheck disable=SC2086
   if "build-fuzz/bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
        -rss_limit_mb=2048 -malloc_limit_mb=2048 -detect_leaks=1 \
        -dict="tests/fuzz/dictionaries/$name.dict" -artifact_prefix="$findings/" \
@@ -63,19 +65,47 @@ fuzz_target() {
       [ -f "$finding" ] && cp "$finding" "$regressions/" && echo "kept: $regressions/$(basename "$finding")"
     done
     rm -f "$findings"/*
-    failed="$failed $name"
+    touch "build-fuzz/logs/$name.failed"
   fi
 }
 
+# Waits for the targets started in this batch and shows their reports.
+finish_batch() {
+  wait
+  for name in $batch; do
+    echo "== fuzz_$name done:"
+    cat "build-fuzz/logs/$name.report"
+  done
+  batch=""
+  running=0
+}
+
+# HEADLINER_FUZZ_JOBS targets run at once (default 1: one after another).
+jobs="${HEADLINER_FUZZ_JOBS:-1}"
+batch=""
+running=0
+mkdir -p build-fuzz/logs
+rm -f build-fuzz/logs/*.failed
 while read -r name folders; do
   case "$name" in ''|'#'*) continue ;; esac
   if [ -n "$only" ]; then
     case " $only " in *" $name "*) ;; *) continue ;; esac
   fi
+  echo "== fuzz_$name: $seconds s (log: build-fuzz/logs/$name.log)"
   # shellcheck disable=SC2086
-  fuzz_target "$name" $folders
+  fuzz_target "$name" $folders >"build-fuzz/logs/$name.report" 2>&1 &
+  batch="$batch $name"
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    finish_batch
+  fi
 done <tests/fuzz/targets.txt
+finish_batch
 
+failed=""
+for mark in build-fuzz/logs/*.failed; do
+  [ -f "$mark" ] && failed="$failed $(basename "$mark" .failed)"
+done
 if [ -n "$failed" ]; then
   echo "Fuzzing found faults in:$failed"
   exit 1
