@@ -3,6 +3,7 @@
 #include "model/GeneralDate.h"
 #include "model/ShippedSheets.h"
 #include "platform/XmlStream.h"
+#include "platform/XmlText.h"
 
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ bool hasWords(std::string_view text)
 
 QString asText(std::string_view utf8)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return platform::textFromUtf8(utf8);
 }
 
 // XPath's normalize-space(): trimmed, inner runs of white space folded to

@@ -10,7 +10,7 @@ namespace {
 
 QString fromXml(const xmlChar* text)
 {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+    return text ? textFromUtf8(reinterpret_cast<const char*>(text)) : QString();
 }
 
 QByteArray toXml(QStringView text)

@@ -1,6 +1,7 @@
 #include "platform/XmlText.h"
 
 #include <QList>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -13,6 +14,15 @@ QualifiedName splitQualifiedName(const QString& qualifiedName)
     if (colon <= 0)
         return {{}, bytes};
     return {bytes.left(colon), bytes.mid(colon + 1)};
+}
+
+QString textFromUtf8(std::string_view utf8)
+{
+    const auto size = static_cast<qsizetype>(utf8.size());
+    if (!utf8.starts_with("\xEF\xBB\xBF"))
+        return QString::fromUtf8(utf8.data(), size);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), size));
 }
 
 bool isXmlCharacter(char32_t c)
@@ -31,8 +41,16 @@ QString withXmlCharactersOnly(const QString& text)
     QString kept;
     kept.reserve(text.size());
     for (char32_t c : text.toUcs4()) {
-        if (isXmlCharacter(c))
-            kept.append(QString::fromUcs4(&c, 1));
+        if (!isXmlCharacter(c))
+            continue;
+        // One character at a time, never through a decoder: a decoder takes
+        // U+FEFF at the start of its input for a byte-order mark and drops it.
+        if (QChar::requiresSurrogates(c)) {
+            kept.append(QChar(QChar::highSurrogate(c)));
+            kept.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            kept.append(QChar(char16_t(c)));
+        }
     }
     return kept;
 }

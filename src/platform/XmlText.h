@@ -20,6 +20,11 @@ inline const xmlChar* xmlChars(const char* text)
     return reinterpret_cast<const xmlChar*>(text);
 }
 
+// The text of UTF-8 bytes taken from a document. Unlike QString::fromUtf8,
+// a leading U+FEFF stays: inside a document it is a character of the text,
+// not a byte-order mark.
+QString textFromUtf8(std::string_view utf8);
+
 // The five entities every XML document knows without declaring them.
 inline bool isPredefinedEntity(std::string_view name)
 {

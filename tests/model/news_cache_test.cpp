@@ -126,6 +126,29 @@ TEST_F(NewsCache, CharactersXmlCannotHoldAreLeftOutOfTheDayFile)
                                               "  1/1 | BellTower | http://bells.example.net/1 | text"}));
 }
 
+// Leaving characters out must not touch the ones XML holds: U+FEFF is an
+// ordinary character inside a text, and locations that differ only by it
+// are two channels after a save and read-back as before.
+TEST_F(NewsCache, CharactersXmlHoldsSurviveTheDayFileBesideOnesItCannot)
+{
+    const QString zwnbsp(QChar(0xFEFF));
+    const QString newspaper = QString::fromUcs4(U"\U0001F4F0");
+    const QStringList locations{"http://a.example/" + newspaper + zwnbsp, "http://a.example/" + newspaper,
+                                zwnbsp + "http://a.example/" + QChar(1)};
+    for (const QString& location : locations)
+        addChannel(news, location, {"d", zwnbsp + "Title" + newspaper + QChar(0xFFFF)});
+    news.Save(path("rss.xml"), 1);
+
+    clsNews reread;
+    ASSERT_TRUE(reread.LoadFromCache(path("rss.xml"))) << reread.LastErrDescription().toStdString();
+    QStringList read;
+    for (const auto& channel : reread.Channels()) {
+        read.append(channel->Location());
+        EXPECT_EQ(channel->Title(), zwnbsp + "Title" + newspaper);
+    }
+    EXPECT_EQ(read, QStringList({locations[0], locations[1], zwnbsp + "http://a.example/"}));
+}
+
 TEST_F(NewsCache, ALocationWithControlCharactersFailsItsLoadWithAReason)
 {
     const QString location = fixture("feeds/rss20.xml") + QChar(0x1f);

@@ -217,4 +217,21 @@ TEST(PlainFeedFixtures, ANotPlainFeedLeavesTheChannelAsItWas)
     EXPECT_EQ(channel.Count(), 0);
 }
 
+// U+FEFF opening a text is a character of the feed, not a byte-order mark.
+TEST(PlainFeedFixtures, ATextOpeningWithZeroWidthNoBreakSpaceKeepsIt)
+{
+    const QByteArray feed = "<rss><channel><title>&#xFEFF;Channel</title><item><title>\xEF\xBB\xBFItem</title>"
+                            "<description>&#xFEFF;Text</description></item></channel></rss>";
+    const QString mark(QChar(0xFEFF));
+    for (const bool throughSheet : {false, true}) {
+        SCOPED_TRACE(throughSheet ? "style sheet" : "one pass");
+        const Outcome outcome = load(throughSheet, feed);
+        ASSERT_TRUE(outcome.loaded);
+        EXPECT_EQ(outcome.channel.Title(), mark + "Channel");
+        ASSERT_EQ(outcome.channel.Count(), 1);
+        EXPECT_EQ(outcome.channel.Items().at(0).Title(), mark + "Item");
+        EXPECT_EQ(outcome.channel.Items().at(0).Description(), mark + "Text");
+    }
+}
+
 } // namespace
