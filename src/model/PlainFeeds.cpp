@@ -31,11 +31,6 @@ bool hasWords(std::string_view text)
     return false;
 }
 
-QString asText(std::string_view utf8)
-{
-    return platform::textFromUtf8(utf8);
-}
-
 // XPath's normalize-space(): trimmed, inner runs of white space folded to
 // one blank.
 QString normalisedSpace(std::string_view utf8)
@@ -53,7 +48,7 @@ QString normalisedSpace(std::string_view utf8)
         pendingBlank = false;
         folded += c;
     }
-    return asText(folded);
+    return platform::textFromUtf8(folded);
 }
 
 // The string value of the first child element that qualifies.
@@ -293,10 +288,11 @@ void PlainFeedReader::endItem()
         // only the full text put it in content:encoded.
         QString link = normalisedSpace(item_.link.text);
         item.setURL(link.isEmpty() ? normalisedSpace(item_.guid.text) : link);
-        item.setDescription(asText(hasWords(item_.description.text) ? item_.description.text : item_.encoded.text));
+        const std::string& description = hasWords(item_.description.text) ? item_.description.text : item_.encoded.text;
+        item.setDescription(platform::textFromUtf8(description));
     } else {
         item.setURL(normalisedSpace(item_.link.text));
-        item.setDescription(asText(item_.description.text));
+        item.setDescription(platform::textFromUtf8(item_.description.text));
     }
     itemDestination_->push_back(std::move(item));
     itemDestination_ = nullptr;
@@ -310,7 +306,7 @@ void PlainFeedReader::endChannel()
     if (hasWords(channel_.link.text))
         channel.link = normalisedSpace(channel_.link.text);
     if (hasWords(channel_.description.text))
-        channel.description = asText(channel_.description.text);
+        channel.description = platform::textFromUtf8(channel_.description.text);
     // In order of preference, whatever the order in the feed.
     for (const Field* date : {&channel_.built, &channel_.published, &channel_.dated}) {
         if (date->taken) {

@@ -41,16 +41,10 @@ QString withXmlCharactersOnly(const QString& text)
     QString kept;
     kept.reserve(text.size());
     for (char32_t c : text.toUcs4()) {
-        if (!isXmlCharacter(c))
-            continue;
-        // One character at a time, never through a decoder: a decoder takes
-        // U+FEFF at the start of its input for a byte-order mark and drops it.
-        if (QChar::requiresSurrogates(c)) {
-            kept.append(QChar(QChar::highSurrogate(c)));
-            kept.append(QChar(QChar::lowSurrogate(c)));
-        } else {
-            kept.append(QChar(char16_t(c)));
-        }
+        // QChar::fromUcs4, not QString::fromUcs4: a decoder takes U+FEFF at
+        // the start of its input for a byte-order mark and drops it.
+        if (isXmlCharacter(c))
+            kept.append(QChar::fromUcs4(c));
     }
     return kept;
 }
