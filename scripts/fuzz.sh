@@ -81,7 +81,7 @@ finish_batch() {
 }
 
 # HEADLINER_FUZZ_JOBS targets run at once (default 1: one after another).
-jobs="${HEADLINER_FUZZ_JOBS:-1}"
+at_once="${HEADLINER_FUZZ_JOBS:-1}"
 batch=""
 running=0
 mkdir -p build-fuzz/logs
@@ -96,7 +96,7 @@ while read -r name folders; do
   fuzz_target "$name" $folders >"build-fuzz/logs/$name.report" 2>&1 &
   batch="$batch $name"
   running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then
+  if [ "$running" -ge "$at_once" ]; then
     finish_batch
   fi
 done <tests/fuzz/targets.txt
