@@ -118,7 +118,10 @@ bool XmlNode::isAttribute() const
 
 QString XmlNode::nodeName() const
 {
-    return node_ ? QString::fromUtf8(writtenName(node_)) : QString();
+    if (!node_)
+        return {};
+    const QByteArray name = writtenName(node_);
+    return textFromUtf8(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
 }
 
 QString XmlNode::localName() const

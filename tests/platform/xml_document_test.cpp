@@ -45,6 +45,15 @@ TEST(XmlSelection, MatchesNamesAsWrittenIgnoringNamespaces)
     EXPECT_EQ(channels[0].ownerDocument(), doc.get());
 }
 
+// U+FEFF may open a name; a root written so is not an rss element.
+TEST(XmlSelection, NamesKeepALeadingZeroWidthNoBreakSpace)
+{
+    auto doc = parsed("<\xEF\xBB\xBFrss/>");
+    ASSERT_EQ(doc->parseError().errorCode, 0);
+    EXPECT_EQ(doc->documentElement().nodeName(), QString(QChar(0xFEFF)) + "rss");
+    EXPECT_EQ(doc->documentElement().localName(), doc->documentElement().nodeName());
+}
+
 TEST(XmlSelection, TextCoversTheWholeSubtree)
 {
     auto doc = parsed("<a><b>one <i>two</i> three</b></a>");
