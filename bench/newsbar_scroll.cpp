@@ -5,6 +5,8 @@
 // same whatever the strip holds.
 // BM_LayOut: parsing a ticker file and laying the strip out, at 1x, 2x and
 // 4x the number of stories; it must grow linearly.
+// BM_LayOutAnEndlessHeadline: laying the strip out for one 12 MB headline,
+// within 50 ms.
 #include "bench_main.h"
 #include "newsbar/ExtractNews.h"
 #include "newsbar/TickerSource.h"
@@ -127,6 +129,25 @@ BENCHMARK(BM_LayOut)
     ->Arg(20000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+// Laying the strip out for a ticker whose one headline is 12 MB long, as
+// the bar does after every load: measured in the labels' font, as the bar
+// measures. It must cost what a line's worth of text costs.
+void BM_LayOutAnEndlessHeadline(benchmark::State& state)
+{
+    const TickerNews news{{QStringLiteral("Breaking news ").repeated(12 * 1024 * 1024 / 14),
+                           QStringLiteral("http://news.example/story/1")},
+                          {}};
+    TickerStrip strip({});
+    for (auto _ : state) {
+        strip.layOut(news);
+        benchmark::DoNotOptimize(strip.widthTwips());
+    }
+    if (strip.labelCount() != 2)
+        state.SkipWithError("the headline was not laid out");
+    state.counters["headline_chars"] = double(news.first().Headline.size());
+}
+BENCHMARK(BM_LayOutAnEndlessHeadline)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

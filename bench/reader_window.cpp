@@ -1,7 +1,8 @@
 // The reader window with a day's news of 100 channels: start-up from the day
 // file until the tree is filled, filling the tree alone, finding a node by
 // path, and the resident memory of a reader holding the news. Sizes run at
-// 1x, 2x and 4x the 10,000 items of a realistic day.
+// 1x, 2x and 4x the 10,000 items of a realistic day. Filling the tree when
+// one title is 12 MB long must take less than 50 ms.
 #include "bench_day_file.h"
 #include "bench_main.h"
 #include "reader/DayFiles.h"
@@ -95,6 +96,60 @@ void BM_FindNodeByPath(benchmark::State& state)
     state.counters["items"] = Channels * itemsPerChannel;
 }
 BENCHMARK(BM_FindNodeByPath)->Arg(100)->Arg(200)->Arg(400);
+
+// One channel whose second item has a title of 12 MB: words (`blanks` 0),
+// or white space alone (1), which shows nothing, so all of it is read.
+QByteArray dayFileWithAnEndlessTitle(bool blanks)
+{
+    const QByteArray endless = blanks ? QByteArray(" \t\n").repeated(12 * 1024 * 1024 / 3)
+                                      : QByteArray("Breaking news ").repeated(12 * 1024 * 1024 / 14);
+    QByteArray xml = "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                     "<channel xmlns=\"http://my.netscape.com/rdf/simple/0.9/\" rdf:about=\"http://feeds.example/1\">"
+                     "<lastBuildDate>Tue, 30 May 2006 10:00:00 GMT</lastBuildDate><title>Channel</title>"
+                     "<link>http://feeds.example/1/</link><description>d</description>\n";
+    for (int i = 1; i <= 3; ++i) {
+        const QByteArray title = i == 2 ? endless : "Headline " + QByteArray::number(i);
+        xml += "<item><title>" + title + "</title><link>http://feeds.example/1/" + QByteArray::number(i)
+               + "</link><description>&lt;p&gt;A story.&lt;/p&gt;</description></item>\n";
+    }
+    return xml + "</channel>\n</rdf:RDF>\n";
+}
+
+// A reader started from a day file with one 12 MB title among the news.
+std::unique_ptr<frmMain> readerWithAnEndlessTitle(benchmark::State& state, const Folder& folder)
+{
+    QFile file(folder.dayCache);
+    file.open(QIODevice::WriteOnly);
+    file.write(dayFileWithAnEndlessTitle(state.range(0) != 0));
+    file.close();
+    auto reader = std::make_unique<frmMain>(folder.services());
+    reader->Load();
+    if (reader->newsTree()->tvwMenu()->topLevelItemCount() != 1)
+        state.SkipWithError("the tree was not filled");
+    return reader;
+}
+
+// Showing that news in the tree: nothing shown may cost in proportion to
+// the title.
+void BM_FillNewsTreeWithAnEndlessTitle(benchmark::State& state)
+{
+    Folder folder(1);
+    const auto reader = readerWithAnEndlessTitle(state, folder);
+    for (auto _ : state)
+        reader->FillNewsTree();
+}
+BENCHMARK(BM_FillNewsTreeWithAnEndlessTitle)->ArgName("blanks")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole step after a load: the tree, then the day file written back
+// with the title whole (12 MB) and the bar's ticker file.
+void BM_ShowNewsTreeWithAnEndlessTitle(benchmark::State& state)
+{
+    Folder folder(1);
+    const auto reader = readerWithAnEndlessTitle(state, folder);
+    for (auto _ : state)
+        reader->ShowNewsTree();
+}
+BENCHMARK(BM_ShowNewsTreeWithAnEndlessTitle)->ArgName("blanks")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Reading a long feed list from the store (a repeated location is dropped).
 void BM_LoadSettingsLocations(benchmark::State& state)

@@ -2,6 +2,7 @@
 
 #include "model/LocationKey.h"
 #include "model/clsNews.h"
+#include "platform/PlainText.h"
 
 #include <QHash>
 #include <QSaveFile>
@@ -34,12 +35,15 @@ QString xmlText(const QString& text)
     return kept;
 }
 
+// Each title as a reader of the list shows it: as text, never its markup or
+// references, and no longer than a tooltip would show it.
 QHash<QString, QString> channelTitlesByLocation(const clsNews& news)
 {
     QHash<QString, QString> titles;
     const ChannelCollection& channels = news.Channels();
     for (int i = 0; i < channels.count(); ++i)
-        titles.insert(locationKey(channels.keyAt(i)), channels.at(i)->Title());
+        titles.insert(locationKey(channels.keyAt(i)),
+                      platform::displayText(channels.at(i)->Title(), platform::FullTitleLength));
     return titles;
 }
 

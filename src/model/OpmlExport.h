@@ -16,7 +16,8 @@ struct OpmlFeed {
 };
 
 // The collection's locations in order, each titled by the channel loaded
-// from it when there is one with a title, otherwise by the location.
+// from it when there is one whose title shows as text (platform::displayText),
+// otherwise by the location.
 QList<OpmlFeed> opmlFeedsOf(const clsNews& news);
 
 // An OPML 2.0 document (UTF-8) with one outline per feed: type="rss",

@@ -1,5 +1,6 @@
 #include "newsbar/TickerStrip.h"
 
+#include "platform/PlainText.h"
 #include "platform/desktop/ClassicFont.h"
 #include "platform/desktop/Twips.h"
 
@@ -19,6 +20,14 @@ namespace {
 constexpr int LabelHeight = 225;
 const QString TemplateCaption = QStringLiteral("TWgjp");
 constexpr int MaxCutCaptions = 8;  // long captions kept cut at a time; a few are in view
+
+// A ticker may carry a headline of any length; a label shows a line's worth.
+TickerNews boundedHeadlines(TickerNews stories)
+{
+    for (TickerStory& story : stories)
+        story.Headline = platform::shortened(story.Headline, platform::ShownTitleLength);
+    return stories;
+}
 
 } // namespace
 
@@ -47,8 +56,8 @@ TickerStrip::TickerStrip(MeasureText measure, QWidget* parent)
 
 void TickerStrip::layOut(const TickerNews& stories)
 {
-    layout_ = layOutStrip(stories, measure_, LabelHeight);
-    shown_ = stories;
+    shown_ = boundedHeadlines(stories);
+    layout_ = layOutStrip(shown_, measure_, LabelHeight);
     pieces_.clear();
     labelTop_ = strip::LabelTop;
     height_ = layout_.height;

@@ -26,8 +26,9 @@ public:
     // `measure` gives a headline's width in twips; empty: measured in the labels' font.
     explicit TickerStrip(MeasureText measure, QWidget* parent = nullptr);
 
-    // Lays out a fresh row of labels for `stories`. The strip's left edge
-    // stays where it is.
+    // Lays out a fresh row of labels for `stories`, each headline cut to
+    // platform::ShownTitleLength characters, so that no headline's length
+    // weighs on measuring or painting. The strip's left edge stays where it is.
     void layOut(const TickerNews& stories);
 
     // The strip as laid out, in twips within the bar.

@@ -1,6 +1,7 @@
 #include "reader/TickerHeadlines.h"
 
 #include "model/clsNews.h"
+#include "platform/PlainText.h"
 
 #include <QList>
 
@@ -14,8 +15,9 @@ TickerNews titledItems(const model::clsNewsChannel& channel)
     for (const model::clsNewsItem& item : channel) {
         if (stories.size() == PerChannel)
             break;
-        if (!item.Title().trimmed().isEmpty())
-            stories.append(TickerStory{item.Title(), item.URL()});
+        const QString headline = platform::displayText(item.Title(), platform::ShownTitleLength);
+        if (!headline.isEmpty())
+            stories.append(TickerStory{headline, item.URL()});
     }
     return stories;
 }

@@ -5,6 +5,7 @@
 #include "model/NewsError.h"
 #include "newsbar/TickerFile.h"
 #include "platform/DataFolder.h"
+#include "platform/PlainText.h"
 #include "platform/ProgramFolder.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/ClassicFont.h"
@@ -47,6 +48,20 @@ constexpr int ClientHeight = 6885;
 constexpr int ToolbarHeight = 540;
 constexpr int StatusBarHeight = 255;
 constexpr int ProgressInset = 40;   // the progress bar's gap above and below, in the status bar
+
+constexpr qsizetype DescriptionStandIn = 25;  // characters of a description shown for a missing title
+
+QString shownTitle(const QString& title)
+{
+    return platform::displayText(title, platform::FullTitleLength);
+}
+
+// An item is listed by its title, or, when that shows nothing, by the start of its description.
+QString nodeText(const model::clsNewsItem& item)
+{
+    const QString title = shownTitle(item.Title());
+    return title.isEmpty() ? platform::leadingText(item.Description(), DescriptionStandIn) : title;
+}
 
 QString firstCaption(const QString& homeUrl)
 {
@@ -257,17 +272,26 @@ void frmMain::ShowNews()
 
 void frmMain::ShowNewsTree()
 {
+    FillNewsTree();
+    moNews_->Save(dayCachePath(), 1);
+    ticker::save(tickerFilePath(), tickerheadlines::newestHeadlines(*moNews_));
+    if (RefreshNewsMin_ > 0 && !tmrRefresh_->isActive())
+        tmrRefresh_->start();
+}
+
+void frmMain::FillNewsTree()
+{
     // The collection always has a channel list (possibly empty), so the
     // message for a missing one is never due here.
     if (menu_) {
         menu_->tvwMenu()->setUpdatesEnabled(false);
         menu_->clearNodes();
         for (const auto& channel : moNews_->Channels()) {
-            QTreeWidgetItem* channelNode = AddTreeNode(channel->Title(), channel->Link(), channel->Path());
+            QTreeWidgetItem* channelNode =
+                AddTreeNode(shownTitle(channel->Title()), channel->Link(), channel->Path());
             for (const model::clsNewsItem& item : *channel) {
-                const QString text = item.Title().isEmpty() ? item.Description().left(25) : item.Title();
                 if (channelNode)
-                    AddTreeNode(text, item.URL(), item.Path(), channelNode);
+                    AddTreeNode(nodeText(item), item.URL(), item.Path(), channelNode);
             }
         }
         menu_->selectFirstNode();
@@ -277,12 +301,8 @@ void frmMain::ShowNewsTree()
     for (const auto& channel : moNews_->Channels()) {
         const QString key = model::locationKey(channel->Location());
         if (!titlesByLocation_.contains(key))  // a location's first channel names it
-            titlesByLocation_.insert(key, channel->Title());
+            titlesByLocation_.insert(key, shownTitle(channel->Title()));
     }
-    moNews_->Save(dayCachePath(), 1);
-    ticker::save(tickerFilePath(), tickerheadlines::newestHeadlines(*moNews_));
-    if (RefreshNewsMin_ > 0 && !tmrRefresh_->isActive())
-        tmrRefresh_->start();
 }
 
 QTreeWidgetItem* frmMain::AddTreeNode(const QString& text, const QString& /*link*/, const QString& key,

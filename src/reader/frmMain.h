@@ -49,9 +49,12 @@ public:
     void Load();
     void LoadSettings();
     void SaveSettings();
-    // Publishes the news into the tree (when the tree window is loaded),
-    // writes the day cache and the bar's ticker file and arms the refresh timer.
+    // Publishes the news into the tree (FillNewsTree), writes the day cache
+    // and the bar's ticker file and arms the refresh timer.
     void ShowNewsTree();
+    // Fills the tree (when the tree window is loaded) with the news, each
+    // title shown as text, and notes each location's channel title.
+    void FillNewsTree();
     // Adds one node to the tree; `link` is not kept. Null when there is no
     // tree window or the key is taken.
     QTreeWidgetItem* AddTreeNode(const QString& text, const QString& link, const QString& key,

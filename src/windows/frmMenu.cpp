@@ -1,7 +1,9 @@
 #include "windows/frmMenu.h"
 
+#include "platform/PlainText.h"
 #include "platform/desktop/ClassicFont.h"
 #include "platform/desktop/CloseBoxOnly.h"
+#include "platform/desktop/PlainToolTip.h"
 #include "platform/desktop/Twips.h"
 #include "platform/desktop/WindowPlacement.h"
 
@@ -19,6 +21,28 @@ const QString settingsSection = QStringLiteral("Settings");
 constexpr double DockedWidth = 3000;
 constexpr double DesignHeight = 4500;
 constexpr int TagRole = Qt::UserRole;
+
+// A node whose line shows its text cut to ShownTitleLength and whose tooltip
+// shows it whole, up to FullTitleLength. The tooltip is made when it is
+// asked for, not for every node of a fill.
+class NewsNode final : public QTreeWidgetItem {
+public:
+    explicit NewsNode(const QString& text)
+        : QTreeWidgetItem(QStringList{platform::shortened(text, platform::ShownTitleLength)}),
+          text_(platform::shortened(text, platform::FullTitleLength))
+    {
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::ToolTipRole && column == 0)
+            return plainToolTip(text_);
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    QString text_;
+};
 
 } // namespace
 
@@ -84,7 +108,7 @@ QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTree
 {
     if (nodesByKey_.contains(key))
         return nullptr;
-    auto* node = new QTreeWidgetItem(QStringList{text});
+    auto* node = new NewsNode(text);
     node->setData(0, TagRole, key);
     if (parent) {
         parent->addChild(node);

@@ -33,7 +33,9 @@ public:
     void clearNodes();
     // Adds a node at the end of the top level (no parent: expanded and bold)
     // or as `parent`'s last child. Its key and tag are `key`. A key already
-    // in the tree is refused: null, nothing added.
+    // in the tree is refused: null, nothing added. `text` is plain text: the
+    // node shows it cut to platform::ShownTitleLength characters, its
+    // tooltip up to platform::FullTitleLength.
     QTreeWidgetItem* addNode(const QString& text, const QString& key, QTreeWidgetItem* parent = nullptr);
     // The node keyed `key`, or null; a lookup, not a walk over the tree.
     QTreeWidgetItem* nodeByKey(const QString& key) const;

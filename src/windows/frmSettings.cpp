@@ -6,6 +6,7 @@
 #include "platform/desktop/CloseBoxOnly.h"
 #include "platform/desktop/FileChooser.h"
 #include "platform/desktop/FixedWindow.h"
+#include "platform/desktop/PlainToolTip.h"
 #include "platform/desktop/Twips.h"
 #include "windows/AutoSizeColumns.h"
 
@@ -460,7 +461,7 @@ QString frmSettings::chooseOpmlFile(FileUse use)
 void frmSettings::showNote(const QString& note, const QString& detail)
 {
     lblNote_->setText(lblNote_->fontMetrics().elidedText(note, Qt::ElideRight, lblNote_->width()));
-    lblNote_->setToolTip(detail);
+    lblNote_->setToolTip(plainToolTip(detail));
 }
 
 void frmSettings::lockUrl(bool locked)

@@ -204,7 +204,8 @@ TEST(OpmlExport, CharactersXmlCannotCarryAreLeftOutNotWrittenBroken)
 TEST(OpmlExport, TitlesComeFromLoadedChannelsElseTheLocation)
 {
     testsupport::LoopbackServer server;
-    server.serve("/a", modeltest::rssFeed("Alpha &amp; &lt;Omega>"));
+    // The title as the page shows it: tags left out, references decoded.
+    server.serve("/a", modeltest::rssFeed("&lt;i&gt;Alpha&lt;/i&gt; &amp;amp; &amp;lt;Omega&gt;"));
     server.serve("/untitled", modeltest::rssFeed(""));
     testsupport::Response missing;
     missing.status = 404;

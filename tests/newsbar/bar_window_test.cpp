@@ -146,4 +146,25 @@ TEST(MessageBoxes, AnswerWithTheButtonPressed)
     }
 }
 
+// Their texts carry locations and parser messages: shown as written.
+TEST(MessageBoxes, ShowTheirTextAsWrittenNeverAsMarkup)
+{
+    using namespace platform::desktop;
+    const QString text = QStringLiteral("<b>bold</b> &amp; file:///tmp/<i>x</i>");
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        format = label->textFormat();
+        shown = label->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    systemMessageBoxes().exclamation(nullptr, "Title", text);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, text);
+}
+
 } // namespace

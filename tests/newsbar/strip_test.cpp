@@ -3,6 +3,7 @@
 #include "newsbar/HeadlinePieces.h"
 #include "newsbar/StripLayout.h"
 #include "newsbar/TickerStrip.h"
+#include "platform/PlainText.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -239,13 +240,17 @@ TEST_F(StripFixture, ScrolledStripShowsWhatAFreshPaintShows)
     EXPECT_EQ(stripOnScreen(), stripPaintedAfresh());
 }
 
-TEST_F(StripFixture, AHeadlineOfAMillionPixelsIsPaintedWhereverItIsInView)
+TEST_F(StripFixture, AnEndlessHeadlineIsCutAndPaintedWhereverItIsInView)
 {
     fixture.measure = MeasureText{};
     const QString endless = QStringLiteral("Breaking ").repeated(20000);
     load({{endless, "http://a.example/"}});
+    const QString shown = strip().caption(0);
+    EXPECT_EQ(shown.size(), platform::ShownTitleLength);
+    EXPECT_TRUE(endless.startsWith(shown.chopped(1)));
+    EXPECT_EQ(shown.back(), QChar(0x2026));
     const QRect whole = strip().labelRect(0);
-    ASSERT_GT(whole.width(), 1000000);
+    ASSERT_GT(whole.width(), 3 * strip().width()) << "wider than the bar: it is painted in pieces";
     const QColor background = strip().palette().color(QPalette::Window);
     for (int left : {0, -whole.width() / 3, -whole.width() + 400}) {
         strip().setLeftTwips(left * 15);

@@ -1,6 +1,9 @@
 #include "ReaderTestSupport.h"
 
+#include "newsbar/frmdesktop.h"
+#include "newsbar/TickerStrip.h"
 #include "support/TestFiles.h"
+#include "support/ToolTipText.h"
 #include "windows/frmMenu.h"
 
 #include <QSignalSpy>
@@ -22,7 +25,7 @@ TEST(ReaderTree, NodesShowTitlesOrTheStartOfTheDescription)
     frmMain& reader = f.load();
 
     EXPECT_EQ(treeTexts(reader), (QStringList{"Harbour Lantern Weekly", "  Ferry timetable changes on Tuesday",
-                                              "  A seal was seen sleeping ", "  Mackerel season opens early",
+                                              "  A seal was seen sleeping", "  Mackerel season opens early",
                                               "Blank Notes", "  "}));
     frmMenu* tree = reader.newsTree();
     QTreeWidget* view = tree->tvwMenu();
@@ -32,6 +35,55 @@ TEST(ReaderTree, NodesShowTitlesOrTheStartOfTheDescription)
     EXPECT_EQ(tree->nodeByKey("1/2"), view->topLevelItem(0)->child(1));
     EXPECT_EQ(tree->nodeByKey("2/"), view->topLevelItem(1));
     EXPECT_EQ(tree->URL(), "") << "selecting the first node chooses nothing";
+}
+
+// Titles as feeds write them: markup and references in the text, at any length.
+QByteArray feedOfMarkedUpTitles(const QString& longTitle)
+{
+    return "<rss version=\"2.0\"><channel><title>Homes &amp;amp; &lt;b&gt;Lots&lt;/b&gt;</title>"
+           "<link>http://homes.example/</link><description>d</description>"
+           "<item><title>&amp;#x0024;4300 3bd 1930ft&lt;sup&gt;2&lt;/sup&gt;</title>"
+           "<link>http://homes.example/1</link></item>"
+           "<item><title>" + longTitle.toUtf8() + "</title><link>http://homes.example/2</link></item>"
+           "<item><title>&lt;b&gt; &lt;/b&gt;</title><link>http://homes.example/3</link>"
+           "<description>&lt;p&gt;Only a &lt;em&gt;description&lt;/em&gt; here, and more&lt;/p&gt;</description></item>"
+           "</channel></rss>";
+}
+
+TEST(ReaderTree, TitlesShowAsTextInTheTreeTheTickerAndTheBarWhileTheDayFileKeepsThem)
+{
+    ReaderFixture f;
+    const QString longTitle = QStringLiteral("Open house ").repeated(60);  // 660 characters
+    const QString ellipsis(QChar(0x2026));
+    f.server.serve("/homes", feedOfMarkedUpTitles(longTitle), "text/xml");
+    f.storeLocations({f.server.urlText("/homes")});
+    frmMain& reader = f.load();
+
+    const QString cutLong = longTitle.left(499) + ellipsis;
+    EXPECT_EQ(treeTexts(reader), (QStringList{"Homes & Lots", "  $4300 3bd 1930ft2", "  " + cutLong,
+                                              "  Only a description here,"}));
+    frmMenu* tree = reader.newsTree();
+    EXPECT_EQ(testsupport::textShownByToolTip(tree->nodeByKey("1/1")->toolTip(0)), "$4300 3bd 1930ft2");
+    EXPECT_EQ(testsupport::textShownByToolTip(tree->nodeByKey("1/2")->toolTip(0)), longTitle.trimmed());
+
+    // The bar's own ticker: the same text, a ticker line long; a title that shows nothing is passed over.
+    const QByteArray ticker = testsupport::readFile(reader.tickerFilePath());
+    EXPECT_TRUE(ticker.startsWith("STORY 1\nHEADLINE $4300 3bd 1930ft2\nURL http://homes.example/1\n"))
+        << ticker.toStdString();
+    EXPECT_FALSE(ticker.contains("homes.example/3"));
+    NewsBarServices barServices;
+    barServices.desktop = f.services().desktop;
+    barServices.tickerAddress = QUrl();
+    barServices.tickerFile = reader.tickerFilePath();
+    frmdesktop bar(barServices);
+    bar.LoadPage();
+    ASSERT_EQ(bar.picTicker()->labelCount(), 3);
+    EXPECT_EQ(bar.picTicker()->caption(0), "$4300 3bd 1930ft2");
+    EXPECT_EQ(bar.picTicker()->caption(1), longTitle.left(249) + ellipsis);
+
+    // What is kept is the feed's own text.
+    EXPECT_EQ(reader.moNews().Channels().at(0)->begin()->Title(), "&#x0024;4300 3bd 1930ft<sup>2</sup>");
+    EXPECT_TRUE(testsupport::readFile(f.dayCache()).contains("&amp;#x0024;4300 3bd 1930ft&lt;sup&gt;2&lt;/sup&gt;"));
 }
 
 TEST(ReaderTree, ChoosingANodeReachesTheReaderWhichSelectsItsNode)

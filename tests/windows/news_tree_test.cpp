@@ -2,6 +2,8 @@
 #include "platform/desktop/Twips.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "support/CloseBoxChecks.h"
+#include "support/QtPrinting.h"
+#include "support/ToolTipText.h"
 #include "windows/frmMenu.h"
 
 #include <QCoreApplication>
@@ -119,6 +121,36 @@ TEST_F(NewsTreeTest, LeavesItsOwnersWidgetsNonNative)
     EXPECT_FALSE(toolbar->testAttribute(Qt::WA_NativeWindow));
     EXPECT_FALSE(toolbar->internalWinId());
     EXPECT_FALSE(window.testAttribute(Qt::WA_NativeWindow));
+}
+
+// Node texts come from feeds: a line shows a bounded length of them, the
+// tooltip more, and neither ever reads them as markup.
+TEST_F(NewsTreeTest, NodesShowTheirTextAsWrittenCutToALineAndLongerInTheTooltip)
+{
+    makeTree()->show();
+    const QString ellipsis(QChar(0x2026));
+    const QString endless = QStringLiteral("Harbour news ").repeated(1000);
+    const struct {
+        const char* name;
+        QString text;
+        QString line;
+        QString tip;
+    } cases[] = {
+        {"looks like markup", "<b>bold</b> &amp; &lt;", "<b>bold</b> &amp; &lt;", "<b>bold</b> &amp; &lt;"},
+        {"starts with a tag", "<p>", "<p>", "<p>"},
+        {"short", "Ferry times", "Ferry times", "Ferry times"},
+        {"endless", endless, endless.left(499) + ellipsis, endless.left(3999).trimmed() + ellipsis},
+    };
+    QTreeWidgetItem* channel = tree->addNode(QStringLiteral("<i>Channel</i>"), QStringLiteral("1/"));
+    EXPECT_EQ(channel->text(0), "<i>Channel</i>");
+    EXPECT_EQ(testsupport::textShownByToolTip(channel->toolTip(0)), "<i>Channel</i>");
+    int item = 0;
+    for (const auto& c : cases) {
+        QTreeWidgetItem* node = tree->addNode(c.text, QStringLiteral("1/%1").arg(++item), channel);
+        ASSERT_NE(node, nullptr) << c.name;
+        EXPECT_EQ(node->text(0), c.line) << c.name;
+        EXPECT_EQ(testsupport::textShownByToolTip(node->toolTip(0)), c.tip) << c.name;
+    }
 }
 
 TEST_F(NewsTreeTest, NodesCarryKeysTagsAndChannelStyle)

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/FileChooser.h"
 #include "support/TestFiles.h"
+#include "support/ToolTipText.h"
 #include "windows/frmSettings.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 using namespace windowstest;
 using platform::desktop::FileRequest;
+using testsupport::textShownByToolTip;
 
 namespace {
 
@@ -77,7 +79,7 @@ TEST(SettingsOpml, ImportAppendsTheNewFeedsInOrderAndSkipsThoseAlreadyListed)
         EXPECT_EQ(open.listedLocations(), expected);
         EXPECT_TRUE(open.cmdOK()->isEnabled());
         EXPECT_EQ(open.lblNote()->text(), "4 added, 1 skipped");
-        EXPECT_EQ(open.lblNote()->toolTip(), "4 feeds added; 1 skipped as already in the list");
+        EXPECT_EQ(textShownByToolTip(open.lblNote()->toolTip()), "4 feeds added; 1 skipped as already in the list");
         ASSERT_EQ(files.asked.size(), 1);
         EXPECT_EQ(files.asked[0].filter, "OPML files (*.opml *.xml)");
         EXPECT_EQ(files.asked[0].parent, &open);
@@ -147,12 +149,29 @@ TEST(SettingsOpml, AFileThatCannotBeImportedAddsNothingAndTheNoteSaysWhy)
             importFile(open, files, opmlFixture(QString::fromLatin1(c.file)));
             EXPECT_EQ(open.listedLocations(), HeldFeeds);
             EXPECT_FALSE(open.cmdOK()->isEnabled());
-            EXPECT_TRUE(open.lblNote()->toolTip().contains(QLatin1String(c.why)))
-                << open.lblNote()->toolTip().toStdString();
+            const QString detail = textShownByToolTip(open.lblNote()->toolTip());
+            EXPECT_TRUE(detail.contains(QLatin1String(c.why))) << detail.toStdString();
             EXPECT_FALSE(open.lblNote()->text().contains(QLatin1String("fixtures")))
                 << "the note names the file, not its folder";
         });
     }
+}
+
+// The note and its tooltip quote the file: what it holds is shown, never read as markup.
+TEST(SettingsOpml, ANoteQuotingTheFileShowsItAsWritten)
+{
+    const QTemporaryDir folder;
+    const QString path = testsupport::writeFile(folder.path(), QStringLiteral("b.opml"), "<b>bold</b>");
+    frmSettings dialog;
+    AnsweringFileChooser files;
+    auto locations = locationsOf(HeldFeeds);
+    showSettingsWith(dialog, locations, [&](frmSettings& open) {
+        importFile(open, files, path);
+        EXPECT_EQ(textShownByToolTip(open.lblNote()->toolTip()),
+                  path + " is not an OPML file: its root element is <b>, not <opml>");
+        EXPECT_EQ(open.lblNote()->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(open.lblNote()->text().startsWith("b.opml is not")) << open.lblNote()->text().toStdString();
+    });
 }
 
 TEST(SettingsOpml, ExportThenImportIntoAFreshDialogGivesTheSameList)
@@ -198,8 +217,8 @@ TEST(SettingsOpml, AnExportThatCannotBeWrittenSaysSo)
     dialog.OpenModeless(HeldFeeds);
     files.answer = folder.filePath(QStringLiteral("missing/feeds.opml"));
     dialog.cmdExport()->click();
-    EXPECT_TRUE(dialog.lblNote()->toolTip().startsWith(QLatin1String("Cannot write")))
-        << dialog.lblNote()->toolTip().toStdString();
+    const QString detail = textShownByToolTip(dialog.lblNote()->toolTip());
+    EXPECT_TRUE(detail.startsWith(QLatin1String("Cannot write"))) << detail.toStdString();
     EXPECT_TRUE(dialog.lblNote()->text().startsWith(QLatin1String("Cannot write feeds.opml")));
     dialog.hide();
 }

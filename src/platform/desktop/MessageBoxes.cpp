@@ -33,6 +33,8 @@ public:
         QMessageBox box(icon, request.title, request.text,
                         yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                         request.parent);
+        // The texts carry locations and parser messages: shown as written, never as markup.
+        box.setTextFormat(Qt::PlainText);
         const int pressed = box.exec();
         if (!yesNo)
             return MessageAnswer::Ok;

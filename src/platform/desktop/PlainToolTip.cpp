@@ -1,0 +1,12 @@
+#include "platform/desktop/PlainToolTip.h"
+
+#include <QTextDocument>
+
+namespace platform::desktop {
+
+QString plainToolTip(const QString& text)
+{
+    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
+} // namespace platform::desktop
