@@ -6,8 +6,10 @@ namespace cli {
 
 namespace {
 
-// Bytes that JSON text cannot hold as they are: control characters, the
-// quote and the backslash.
+// Bytes that JSON text cannot hold as they are (control characters, the
+// quote and the backslash), DEL, and the lead byte of U+0080..U+00BF, among
+// which the C1 controls are: JSON may carry those two as they are, but a
+// terminal would act on them.
 constexpr std::array<bool, 256> needsEscapeTable()
 {
     std::array<bool, 256> table{};
@@ -15,7 +17,18 @@ constexpr std::array<bool, 256> needsEscapeTable()
         table[byte] = true;
     table['"'] = true;
     table['\\'] = true;
+    table[0x7F] = true;
+    table[0xC2] = true;
     return table;
+}
+
+// The C1 control whose UTF-8 form starts at `c`, or 0.
+unsigned char c1ControlAt(const char* c, const char* end)
+{
+    if (static_cast<unsigned char>(*c) != 0xC2 || c + 1 == end)
+        return 0;
+    const auto next = static_cast<unsigned char>(c[1]);
+    return next <= 0x9F ? next : 0;  // a continuation byte is 0x80 or more
 }
 
 constexpr std::array<bool, 256> needsEscape = needsEscapeTable();
@@ -30,11 +43,19 @@ void appendJsonString(std::string& out, const QString& text)
     const char* const end = run + utf8.size();
     out += '"';
     for (const char* c = run; c != end; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
+        auto byte = static_cast<unsigned char>(*c);
         if (!needsEscape[byte])
             continue;
+        const char* last = c;  // the last byte of the character replaced
+        if (byte == 0xC2) {
+            byte = c1ControlAt(c, end);
+            if (byte == 0)
+                continue;
+            last = c + 1;
+        }
         out.append(run, c - run);
-        run = c + 1;
+        c = last;
+        run = last + 1;
         switch (byte) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

@@ -21,7 +21,7 @@ int runOpmlVerb(const QStringList& arguments)
     model::clsNews news;
     news.setLocations(locations);
     loadAllReporting(news);
-    writeOut(QString::fromUtf8(model::opmlDocument(model::opmlFeedsOf(news))));
+    writeXmlDocument(model::opmlDocument(model::opmlFeedsOf(news)));
     return Success;
 }
 

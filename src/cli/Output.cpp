@@ -1,5 +1,7 @@
 #include "cli/Output.h"
 
+#include "cli/TerminalText.h"
+
 #include <cstdio>
 
 namespace cli {
@@ -15,12 +17,22 @@ void write(std::FILE* stream, const QByteArray& bytes)
 
 void writeOut(const QString& text)
 {
-    write(stdout, text.toUtf8());
+    write(stdout, terminalText(text).toUtf8());
 }
 
 void writeErr(const QString& text)
 {
-    write(stderr, text.toUtf8());
+    write(stderr, terminalText(text).toUtf8());
+}
+
+void writeOwnText(const QString& text)
+{
+    write(stdout, text.toUtf8());
+}
+
+void writeXmlDocument(const QByteArray& document)
+{
+    write(stdout, terminalXml(QString::fromUtf8(document)).toUtf8());
 }
 
 void writeJson(const JsonObject& object)

@@ -37,8 +37,12 @@ void printHelp()
                     .arg(QLatin1String(verb.usage), QLatin1String(verb.summary));
     }
     text += QStringLiteral("\n--json prints one JSON object instead of an outline.\n"
+                           "Texts from feeds, servers, files and the command line are printed with\n"
+                           "control characters made visible: in an outline or a message as \\xHH\n"
+                           "(ESC as \\x1b) and a backslash as \\\\; in JSON as \\u00HH; in OPML as\n"
+                           "character references (&#xHH;).\n"
                            "Exit status: 0 success, 1 failure, 2 wrong usage.\n");
-    writeOut(text);
+    writeOwnText(text);
 }
 
 } // namespace

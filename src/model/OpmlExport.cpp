@@ -3,9 +3,9 @@
 #include "model/LocationKey.h"
 #include "model/clsNews.h"
 #include "platform/PlainText.h"
+#include "platform/PrivateFiles.h"
 
 #include <QHash>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace model {
@@ -86,11 +86,10 @@ QByteArray opmlDocument(const QList<OpmlFeed>& feeds)
 
 bool writeOpmlFile(const QString& path, const QList<OpmlFeed>& feeds, QString* errorText)
 {
-    const QByteArray bytes = opmlDocument(feeds);
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QString reason;
+    const bool written = platform::writePrivateFile(path, opmlDocument(feeds), &reason);
     if (!written && errorText)
-        *errorText = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        *errorText = QStringLiteral("Cannot write %1: %2").arg(path, reason);
     return written;
 }
 

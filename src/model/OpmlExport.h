@@ -24,8 +24,8 @@ QList<OpmlFeed> opmlFeedsOf(const clsNews& news);
 // text, title and xmlUrl.
 QByteArray opmlDocument(const QList<OpmlFeed>& feeds);
 
-// Writes opmlDocument(feeds) to `path`, replacing the file atomically: on a
-// failure the old file stays whole, `errorText` (when given) says why and
+// Writes opmlDocument(feeds) to `path`, readable by the user only,
+// replacing the file atomically: on a failure the old file stays whole, `errorText` (when given) says why and
 // the result is false.
 bool writeOpmlFile(const QString& path, const QList<OpmlFeed>& feeds, QString* errorText = nullptr);
 

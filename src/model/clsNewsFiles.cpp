@@ -4,10 +4,10 @@
 #include "model/CacheValidators.h"
 #include "model/Namespaces.h"
 #include "model/NewsError.h"
+#include "platform/PrivateFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/XmlDocument.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace model {
@@ -17,8 +17,7 @@ namespace {
 // "xml" folder beside the program) when it is missing.
 bool saveDocument(const platform::XmlDocument& document, const QString& path)
 {
-    const QFileInfo target(path);
-    QDir().mkpath(target.absolutePath());
+    platform::makePrivateFolder(QFileInfo(path).absolutePath());
     return document.save(path);
 }
 

@@ -1,11 +1,10 @@
 #include "newsbar/FirstStartMarker.h"
 
 #include "platform/DataFolder.h"
+#include "platform/PrivateFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 bool FileExists(const QString& path)
 {
@@ -21,10 +20,6 @@ QString firstStartMarkerPath()
 void writeFirstStartMarker(const QString& line)
 {
     const QString path = firstStartMarkerPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());  // the per-user folder may not exist yet
-    QSaveFile marker(path);
-    if (!marker.open(QIODevice::WriteOnly))
-        return;
-    marker.write(line.toLocal8Bit() + "\r\n");
-    marker.commit();
+    platform::makePrivateFolder(QFileInfo(path).absolutePath());  // the per-user folder may not exist yet
+    platform::writePrivateFile(path, line.toLocal8Bit() + "\r\n");
 }

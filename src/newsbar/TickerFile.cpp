@@ -3,11 +3,10 @@
 #include "newsbar/HeadlineLink.h"
 #include "newsbar/TickerSource.h"
 #include "platform/DataFolder.h"
+#include "platform/PrivateFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -79,14 +78,8 @@ QByteArray format(const TickerNews& stories)
 
 bool save(const QString& path, const TickerNews& stories)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = format(stories);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    platform::makePrivateFolder(QFileInfo(path).absolutePath());
+    return platform::writePrivateFile(path, format(stories));
 }
 
 std::optional<QString> readLocal(const QString& path, qint64 maxBytes)

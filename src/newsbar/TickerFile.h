@@ -32,8 +32,9 @@ QString oneLine(const QString& text);
 inline constexpr qsizetype MaxLinkLength = 2048;
 QByteArray format(const TickerNews& stories);
 
-// Writes format(stories) to `path` atomically, creating its folder; false
-// when it could not be written (the old file then stays).
+// Writes format(stories) to `path` atomically, readable by the user only,
+// creating its folder; false when it could not be written (the old file then
+// stays).
 bool save(const QString& path, const TickerNews& stories);
 
 // The text of the local ticker file, or nothing when it is missing,

@@ -1,13 +1,13 @@
 #include "platform/SettingsStore.h"
 
-#include <QDir>
+#include "platform/PrivateFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <functional>
@@ -110,13 +110,8 @@ void keepBadFile(const QString& path)
 
 bool write(const QString& path, const Sections& sections)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(serialise(sections));
-    return file.commit();
+    makePrivateFolder(QFileInfo(path).absolutePath());
+    return writePrivateFile(path, serialise(sections));
 }
 
 // Reads the file, lets `change` edit its sections and writes it back.

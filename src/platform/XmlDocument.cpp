@@ -2,12 +2,12 @@
 
 #include "platform/ErrorCodes.h"
 #include "platform/LibxmlSetup.h"
+#include "platform/PrivateFiles.h"
 #include "platform/SafeXmlParser.h"
 #include "platform/XmlText.h"
 #include "platform/XsltTransform.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -177,15 +177,7 @@ bool XmlDocument::save(const QString& path) const
 {
     if (!doc_)
         return false;
-    const QByteArray bytes = toBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writePrivateFile(path, toBytes());
 }
 
 } // namespace platform

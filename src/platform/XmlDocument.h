@@ -62,8 +62,9 @@ public:
 
     // The document as UTF-8 text with an XML declaration.
     QByteArray toBytes() const;
-    // Writes the document to `path` atomically; the old file stays whole if
-    // anything fails. Creates no folders.
+    // Writes the document to `path` atomically, readable by the user only
+    // (writePrivateFile); the old file stays whole if anything fails.
+    // Creates no folders.
     bool save(const QString& path) const;
 
     _xmlDoc* raw() const { return doc_; }

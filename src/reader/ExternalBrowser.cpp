@@ -1,33 +1,17 @@
 #include "reader/ExternalBrowser.h"
 
 #include "platform/DataFolder.h"
+#include "platform/PrivateFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/desktop/BrowserOpener.h"
 #include "platform/web/PagePolicy.h"
 #include "reader/NewsPageText.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace reader {
 namespace {
-
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-// Writes the page atomically, readable by its owner only; false when the
-// folder does not take it.
-bool writePage(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(kOwnerOnly);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
-}
 
 // The templates folder the page goes in: beside the program's own template,
 // or in the per-user data folder, where the program's style sheet is copied
@@ -38,7 +22,7 @@ QString pageFolder()
     const QString programTemplates = platform::besideProgram(QStringLiteral("templates"));
     if (folder == programTemplates)
         return folder;
-    QDir().mkpath(folder);
+    platform::makePrivateFolder(folder);
     const QString css = folder + QStringLiteral("/default.css");
     if (!QFile::exists(css))
         QFile::copy(programTemplates + QStringLiteral("/default.css"), css);
@@ -49,7 +33,7 @@ QString pageFolder()
 QString writeTmpPage(const QByteArray& bytes)
 {
     const QString path = pageFolder() + QStringLiteral("/tmp.htm");
-    return writePage(path, bytes) ? path : QString();
+    return platform::writePrivateFile(path, bytes) ? path : QString();
 }
 
 } // namespace

@@ -194,6 +194,75 @@ TEST(Usage, HelpListsTheVerbs)
         EXPECT_TRUE(run.out.contains(verb)) << verb;
 }
 
+// Bytes a terminal would act on: ESC, BEL, DEL, and C1 controls in UTF-8.
+bool holdsControlBytes(const QByteArray& bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes.at(i));
+        if (byte == 0x1b || byte == 0x07 || byte == 0x7f)
+            return true;
+        if (byte == 0xc2 && i + 1 < bytes.size() && static_cast<unsigned char>(bytes.at(i + 1)) <= 0x9f)
+            return true;
+    }
+    return false;
+}
+
+// A hostile server: its feeds carry terminal control sequences (set the
+// title, clear the screen, write the clipboard) where the tool prints them,
+// in a parse error's source line and in a title. Whatever the verb, they
+// come out visible and inert.
+TEST(TerminalOutput, ControlSequencesFromOutsideComeOutVisible)
+{
+    const QByteArray sequences = "\x1b]0;TITLE\x07\x1b[2J\x1b]52;c;b3duZWQ=\x07";
+    testsupport::LoopbackServer server;
+    server.serve("/broken.xml", "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel><title>Broken "
+                                    + sequences + "</title></channel></rss>\n");
+    // U+009B is CSI to a terminal; XML may carry it, and DEL, as they are.
+    server.serve("/c1.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel>"
+                            "<title>Dark \xc2\x9b" "2J\x7f \\ slash</title><link>http://c1.example/</link>"
+                            "<description>Over&#13;written</description>"
+                            "<item><title>Item \xc2\x9d" "0;x\xc2\x9c</title></item></channel></rss>\n");
+    const QString broken = server.urlText("/broken.xml");
+    const QString c1 = server.urlText("/c1.xml");
+    const QString hostileLocation = server.urlText("/gone") + QString::fromLatin1(sequences);
+
+    struct Case {
+        QStringList arguments;
+        QByteArray visibleInOut;
+        QByteArray visibleInErr;
+    };
+    const Case cases[] = {
+        {{"channel", broken}, {}, "Broken \\x1b]0;TITLE\\x07\\x1b[2J\\x1b]52;c;b3duZWQ=\\x07"},
+        {{"fetch", broken}, {}, "Broken \\x1b]0;TITLE\\x07"},
+        {{"fetch", "--json", broken}, {}, "Broken \\x1b]0;TITLE\\x07"},
+        {{"channel", c1}, "1/ Dark \\x9b2J\\x7f \\\\ slash\n", {}},
+        {{"fetch", c1}, "Item \\x9d0;x\\x9c\n", {}},
+        // A carriage return alone would let a line overwrite what was printed.
+        {{"channel", c1}, "description: Over\\x0dwritten\n", {}},
+        {{"channel", "--json", c1}, "\"title\":\"Dark \\u009b2J\\u007f \\\\ slash\"", {}},
+        {{"opml", c1}, "text=\"Dark &#x9b;2J&#x7f; \\ slash\"", {}},
+        {{"fetch", hostileLocation}, {}, "/gone\\x1b]0;TITLE\\x07"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ToolRun run = runTool(c.arguments);
+        EXPECT_FALSE(holdsControlBytes(run.out)) << run.out.toStdString();
+        EXPECT_FALSE(holdsControlBytes(run.err)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(c.visibleInOut)) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(c.visibleInErr)) << run.err.toStdString();
+    }
+}
+
+TEST(TerminalOutput, OurOwnLayoutIsKept)
+{
+    // The model's multi-line errors end their lines with CR LF: the pair is
+    // no control sequence and stays as it is.
+    const ToolRun run = runTool({"channel", feeds + "malformed.xml"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("\nFailed to load document\r\n")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("\\x0d"));
+}
+
 class FetchAndCache : public ::testing::Test {
 protected:
     FetchAndCache()
@@ -248,6 +317,12 @@ TEST_F(FetchAndCache, FetchReportsProgressFailuresAndWritesBothFormats)
     QFile exported(ocs);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_TRUE(exported.readAll().contains("<rdf:RDF"));
+
+    // News and feed addresses are for the user's eyes only.
+    const QFileDevice::Permissions othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString& written : {cache, ocs, dir.filePath("xml")})
+        EXPECT_FALSE(QFile::permissions(written) & othersMay) << written.toStdString();
 }
 
 TEST_F(FetchAndCache, FetchOfLocationsThatAllLoadSucceeds)

@@ -1,15 +1,25 @@
 #include "platform/web/LockedPage.h"
 
 #include "platform/desktop/BrowserOpener.h"
+#include "platform/web/PageDialogs.h"
 #include "platform/web/TemplateScheme.h"
 
+#include <QCoreApplication>
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineSettings>
+#include <QWebEngineView>
 
 namespace platform::web {
+namespace {
+
+// The engine's question for a page that wants to keep the user from leaving.
+constexpr char kLeaveQuestion[] =
+    "Are you sure you want to leave this page? Changes that you made may not be saved.";
+
+} // namespace
 
 bool isWebAddress(const QUrl& url)
 {
@@ -21,6 +31,7 @@ LockedPage::LockedPage(QWebEngineProfile* profile, platform::desktop::BrowserOpe
                        QObject* parent)
     : QWebEnginePage(profile, parent)
     , opener_(opener)
+    , dialogs_(new PageDialogs([this] { return QWebEngineView::forPage(this); }, this))
 {
     QWebEngineSettings* s = settings();
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -105,6 +116,7 @@ bool LockedPage::acceptFromTemplate(const QUrl& url, NavigationType type)
 void LockedPage::enter(Shown shown)
 {
     shown_ = shown;
+    dialogs_->startPage();
     settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, shown == Shown::WebPage);
 }
 
@@ -112,6 +124,35 @@ QWebEnginePage* LockedPage::createWindow(WebWindowType)
 {
     // New windows are handled by openElsewhere: no page of ours opens one.
     return nullptr;
+}
+
+void LockedPage::javaScriptAlert(const QUrl& securityOrigin, const QString& message)
+{
+    dialogs_->notice(securityOrigin, message);
+}
+
+bool LockedPage::javaScriptConfirm(const QUrl& securityOrigin, const QString& message)
+{
+    // The engine asks "leave this page?" for a page's beforeunload handler
+    // through this same call, in these words: leaving is never held up.
+    if (message == QCoreApplication::translate("QWebEnginePage", kLeaveQuestion))
+        return true;
+    dialogs_->question(securityOrigin, message);
+    return false;
+}
+
+bool LockedPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& message, const QString&,
+                                  QString*)
+{
+    dialogs_->question(securityOrigin, message);
+    return false;
+}
+
+void LockedPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                          const QString&)
+{
+    // The engine would log a page's console on standard error, control
+    // characters and all; a reader has no use for it.
 }
 
 void LockedPage::openElsewhere(const QUrl& url)
