@@ -68,7 +68,8 @@ frmMain::frmMain(ReaderServices services, QWidget* parent)
     resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     centreOnScreen(this);
     buildControls();
-    connect(moNews_.get(), &model::clsNews::Progress, this, &frmMain::moNews_Progress);
+    download_ = new reader::NewsDownload(*moNews_, this);
+    connectDownload();
     attachSharedSettings();
 }
 
@@ -195,13 +196,17 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     if (!unload_.requested()) {
         tmrRefresh_->stop();
-        if (downloading_)
-            StopDownload();
+        // Edits kept for the download's end go into the list saved now.
+        download_->halt();
+        if (pages_ && navigating_)
+            pages_->builtIn().stopNavigation();
         SaveSettings();
         if (menu_)
             menu_->unload();
+        // Its OK would have no reader to go to.
+        if (frmSettings* shared = existingSharedSettingsDialog())
+            shared->CloseModeless();
         unload_.request();
-        emit unloaded();
     }
     event->accept();
 }
@@ -250,7 +255,12 @@ void frmMain::ShowNews()
 {
     if (!menu_ || !menu_->isVisible()) {
         showTreeWindow();
-        ShowNewsTree();
+        // A half-done download is neither shown nor written to the day file:
+        // the tree shows again what it was filled with.
+        if (download_->running())
+            published_.refill(menu_);
+        else
+            ShowNewsTree();
     }
     menu_->activate();
 }
@@ -259,20 +269,7 @@ void frmMain::ShowNewsTree()
 {
     // The collection always has a channel list (possibly empty), so the
     // message for a missing one is never due here.
-    if (menu_) {
-        menu_->tvwMenu()->setUpdatesEnabled(false);
-        menu_->clearNodes();
-        for (const auto& channel : moNews_->Channels()) {
-            QTreeWidgetItem* channelNode = AddTreeNode(channel->Title(), channel->Link(), channel->Path());
-            for (const model::clsNewsItem& item : *channel) {
-                const QString text = item.Title().isEmpty() ? item.Description().left(25) : item.Title();
-                if (channelNode)
-                    AddTreeNode(text, item.URL(), item.Path(), channelNode);
-            }
-        }
-        menu_->selectFirstNode();
-        menu_->tvwMenu()->setUpdatesEnabled(true);
-    }
+    published_.publish(moNews_->Channels(), menu_);
     titlesByLocation_.clear();
     for (const auto& channel : moNews_->Channels()) {
         const QString key = model::locationKey(channel->Location());
@@ -296,7 +293,7 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
     const auto call = unload_.enter();
     model::NewsObject shown;
     try {
-        shown = moNews_->GetItemByPath(sPath);
+        shown = published_.find(sPath);
     } catch (const model::NewsError&) {
         return;
     }
@@ -305,8 +302,8 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
     if (menu_ && menu_->isVisible())
         menu_->selectNodeByKey(sPath);
 
-    // The text is built before anything waits: a download during a wait
-    // empties the channels and `shown` with them.
+    // The text is built before anything waits: the tree may be filled anew
+    // during a wait, and `shown` goes with what it was filled from.
     pages().Show(reader::BuildPageText(shown, GotoLink_));
 }
 
@@ -471,19 +468,27 @@ void frmMain::ShowSettingsDialog()
     const QPointer<frmSettings> dialog = new frmSettings(this);
     dialog->setTitleLookup([this](const QString& location) { return channelTitleFor(location); });
     windows::fillOptions(*dialog, {BrowserMode_, GotoLink_, RefreshNewsMin_ >= 1, RefreshNewsMin_});
-    // The list edited in place is held for the whole wait, whatever the
-    // collection does meanwhile.
-    const auto locations = moNews_->Locations();
-    const bool confirmed = dialog->ShowSettings(*locations);
+    // The dialog edits a copy: the list may change while it is open (a
+    // download, the Add Feeds dialog), and only what the user changed in it
+    // is applied to the list as it stands then.
+    const QStringList openedWith = currentLocations();
+    model::LocationCollection edited;
+    for (const QString& location : openedWith)
+        edited.add(location, location);
+    const bool confirmed = dialog->ShowSettings(edited);
     // Closed meanwhile: the settings were saved at the close; nothing more
     // is applied or downloaded.
-    if (confirmed && dialog && !unload_.requested()) {
+    const bool applies = confirmed && dialog && !unload_.requested();
+    if (applies)
         applyOptions(*dialog);
-        delete dialog.data();
-        RunLayout();
-        DownloadNewChannels();
-    }
     delete dialog.data();
+    if (!applies)
+        return;
+    QStringList locations;
+    for (const QString& location : edited)
+        locations.append(location);
+    RunLayout();
+    ApplyLocationEdit(openedWith, locations);
 }
 
 void frmMain::applyOptions(const frmSettings& dialog)
@@ -501,15 +506,15 @@ void frmMain::applyOptions(const frmSettings& dialog)
 
 void frmMain::ApplyLocations(const QStringList& locations)
 {
+    ApplyLocationEdit(currentLocations(), locations);
+}
+
+void frmMain::ApplyLocationEdit(const QStringList& openedWith, const QStringList& locations)
+{
     const auto call = unload_.enter();
     if (unload_.requested())
         return;
-    // Built whole before it replaces the list, like the modal dialog's OK.
-    model::LocationCollection replaced;
-    for (const QString& location : locations)
-        replaced.add(location, location);
-    *moNews_->Locations() = std::move(replaced);
-    DownloadNewChannels();
+    download_->applyEdit({openedWith, locations});
 }
 
 void frmMain::attachSharedSettings()
@@ -518,7 +523,7 @@ void frmMain::attachSharedSettings()
     const QPointer<frmMain> self(this);
     shared.setLocationSource([self] { return self ? self->currentLocations() : QStringList(); });
     shared.setTitleLookup([self](const QString& location) { return self ? self->channelTitleFor(location) : QString(); });
-    connect(&shared, &frmSettings::locationsConfirmed, this, &frmMain::ApplyLocations);
+    connect(&shared, &frmSettings::locationsConfirmed, this, &frmMain::ApplyLocationEdit);
 }
 
 QStringList frmMain::currentLocations() const
@@ -538,45 +543,79 @@ QString frmMain::channelTitleFor(const QString& location) const
 
 void frmMain::DownloadNews()
 {
-    runDownload([this] { moNews_->LoadAllChannels(); });
+    runDownload(reader::DownloadKind::All, reader::DownloadOrigin::User);
 }
 
 void frmMain::DownloadNewChannels()
 {
-    runDownload([this] {
-        // The record holds the last location's failure only: a failure
-        // before it was already reported at the next Progress, and an empty
-        // box would tell the user nothing.
-        if (!moNews_->LoadNewChannels() && !moNews_->LastErrDescription().isEmpty())
-            services_.desktop.messages->exclamation(this, windowTitle(), moNews_->LastErrDescription());
+    runDownload(reader::DownloadKind::NewChannels, reader::DownloadOrigin::User);
+}
+
+void frmMain::runDownload(reader::DownloadKind kind, reader::DownloadOrigin origin)
+{
+    const auto call = unload_.enter();
+    download_->run(kind, origin);
+}
+
+void frmMain::connectDownload()
+{
+    connect(download_, &reader::NewsDownload::started, this, &frmMain::downloadStarted);
+    connect(download_, &reader::NewsDownload::progress, this, &frmMain::moNews_Progress);
+    connect(download_, &reader::NewsDownload::finished, this, &frmMain::downloadFinished);
+    connect(download_, &reader::NewsDownload::editKept, this, [this] {
+        stbStatus_->setMessage(QStringLiteral("Your feed changes will apply when this download ends."));
     });
 }
 
-void frmMain::runDownload(const std::function<void()>& load)
+void frmMain::downloadStarted()
 {
-    const auto call = unload_.enter();
-    if (moNews_->Busy())
-        return;
     setDownloading(true);
     pbrProgress_->setValue(0);
+    stbStatus_->setStatus({});
     setPointer(PointerShape::ArrowHourglass);
-    load();
+    growingTree_ = published_.isEmpty();
+}
+
+void frmMain::downloadFinished(const reader::DownloadReport& report)
+{
     // Closed meanwhile: its settings are saved and the news it showed stays
     // in the day cache; a cut-short download is not written over it.
     if (unload_.requested())
         return;
+    growingTree_ = false;
     ShowNewsTree();
     setPointer(PointerShape::Default);
     setDownloading(false);
     LastDownload_ = services_.now();
     setWindowTitle(QStringLiteral("Headliner,  Updated ") + model::generalDateText(LastDownload_));
     stbStatus_->setMessage(QStringLiteral("Downloaded news"));
+    reportFailures(report);
+}
+
+void frmMain::reportFailures(const reader::DownloadReport& report)
+{
+    const qsizetype failed = report.failures.size();
+    stbStatus_->setStatus(failed == 0   ? QString()
+                          : failed == 1 ? QStringLiteral("1 feed failed")
+                                        : QStringLiteral("%1 feeds failed").arg(failed));
+    // Unattended refresh never waits for a click.
+    if (failed == 0 || report.origin == reader::DownloadOrigin::Timer)
+        return;
+    QString text = failed == 1 ? QStringLiteral("This feed could not be downloaded:")
+                               : QStringLiteral("These feeds could not be downloaded:");
+    for (const model::LoadFailure& failure : report.failures) {
+        text += QStringLiteral("\r\n\r\n") + failure.location;
+        for (const QString& line : failure.description.split(QStringLiteral("\r\n"))) {
+            if (line != failure.location)
+                text += QStringLiteral("\r\n    ") + line;
+        }
+    }
+    services_.desktop.messages->exclamation(this, windowTitle(), text);
 }
 
 void frmMain::setDownloading(bool downloading)
 {
     downloading_ = downloading;
-    stopRequested_ = false;
     toolbarButton(QStringLiteral("download"))->setEnabled(!downloading);
     updateStopButton();
     if (downloading) {
@@ -589,27 +628,18 @@ void frmMain::setDownloading(bool downloading)
 
 void frmMain::moNews_Progress(std::int32_t lProgress, std::int32_t lMax, const QString& sURL)
 {
-    const auto call = unload_.enter();
-    if (moNews_->LastErrNumber() != 0)
-        services_.desktop.messages->exclamation(this, windowTitle(), moNews_->LastErrDescription());
     stbStatus_->setMessage(sURL);
     pbrProgress_->setMaximum(lMax);
     pbrProgress_->setValue(lProgress);
-    // Each location's load clears the cancel flag as it starts, so a stop
-    // asked for before it (during the message above, say) is passed on once
-    // that load is waiting.
-    if (stopRequested_)
-        QTimer::singleShot(0, this, [this] {
-            if (downloading_)
-                moNews_->Cancel();
-        });
+    // Nothing to show yet: each channel joins the tree once it has loaded,
+    // which the next location's turn tells.
+    if (growingTree_)
+        published_.appendArrived(moNews_->Channels(), menu_);
 }
 
 void frmMain::StopDownload()
 {
-    if (downloading_)
-        stopRequested_ = true;
-    moNews_->Cancel();
+    download_->stop();
     // The button also says "browsing": a page still loading stops too.
     if (pages_ && navigating_)
         pages_->builtIn().stopNavigation();
@@ -621,12 +651,17 @@ void frmMain::tmrRefresh_Timer()
     if (!isDownloadDue(LastDownload_, RefreshNewsMin_, services_.now()))
         return;
     tmrRefresh_->stop();
-    DownloadNews();
+    runDownload(reader::DownloadKind::All, reader::DownloadOrigin::Timer);
 }
 
 void frmMain::RefreshFromCache()
 {
     const auto call = unload_.enter();
+    // The collection is being rebuilt: there is nothing to refresh from yet.
+    if (download_->running()) {
+        stbStatus_->setMessage(QStringLiteral("Downloading news: refresh once the download has ended."));
+        return;
+    }
     if (moNews_->LoadFromCache(dayCachePath())) {
         stbStatus_->setMessage(QStringLiteral("Loaded from cache"));
         ShowNewsTree();

@@ -3,6 +3,8 @@
 #include "model/clsNews.h"
 #include "platform/SettingsStore.h"
 #include "platform/desktop/DeferredUnload.h"
+#include "reader/NewsDownload.h"
+#include "reader/PublishedNews.h"
 #include "reader/ReaderServices.h"
 #include "windows/frmMenu.h"
 
@@ -31,8 +33,9 @@ class NewsPageDisplay;
 }
 
 // The reader window: owns the news collection for its whole life, shows the
-// news tree beside itself, downloads with progress, refreshes on a timer and
-// keeps its settings in the per-user store (read at Load, written at close).
+// news tree beside itself, downloads (through NewsDownload) with progress,
+// refreshes on a timer and keeps its settings in the per-user store (read at
+// Load, written at close).
 //
 // Downloads and message boxes let the event loop run, so any handler may run
 // in the middle of another, closing included: a close cancels the download,
@@ -51,6 +54,7 @@ public:
     void SaveSettings();
     // Publishes the news into the tree (when the tree window is loaded),
     // writes the day cache and the bar's ticker file and arms the refresh timer.
+    // The tree keeps what it was filled with until the next call.
     void ShowNewsTree();
     // Adds one node to the tree; `link` is not kept. Null when there is no
     // tree window or the key is taken.
@@ -60,8 +64,8 @@ public:
     // and, in built-in mode, the embedded browser (the child named "ie").
     void RunLayout();
 
-    // Shows the channel or item named by the path. An unknown or malformed
-    // path shows nothing.
+    // Shows the channel or item the tree's node with this path shows. An
+    // unknown or malformed path shows nothing.
     void ShowNewsItem(const QString& sPath, bool bAddToHistory = false);
 
     // Commands of the toolbar, its "save" menu, Escape and the timer.
@@ -76,9 +80,13 @@ public:
     void sendurl(const QString& strurl);
     void tmrRefresh_Timer();
     void moNews_Progress(std::int32_t lProgress, std::int32_t lMax, const QString& sURL);
-    // Replaces the feed-location list with `locations` (a repeated one is
-    // dropped) and loads the ones not loaded yet: the settings dialog's OK.
+    // A settings dialog's OK: the list becomes `locations` (a repeated one is
+    // dropped) and the ones not loaded yet are loaded. While a download runs,
+    // the change waits for its end.
     void ApplyLocations(const QStringList& locations);
+    // As ApplyLocations for a dialog that opened on `openedWith`: what the
+    // user removed and added there is applied to the list as it stands.
+    void ApplyLocationEdit(const QStringList& openedWith, const QStringList& locations);
 
     // Reader state.
     std::int32_t BrowserMode() const { return BrowserMode_; }
@@ -91,6 +99,7 @@ public:
     void setLastDownload(const QDateTime& value) { LastDownload_ = value; }
 
     model::clsNews& moNews() { return *moNews_; }
+    reader::NewsDownload& download() { return *download_; }
     // The news tree window while it is loaded.
     frmMenu* newsTree() const { return menu_; }
     ReaderToolbar* tbrMenu() const { return tbrMenu_; }
@@ -105,8 +114,6 @@ public:
     ReaderStatusBar* stbStatus() const { return stbStatus_; }
     QProgressBar* pbrProgress() const { return pbrProgress_; }
     QTimer* tmrRefresh() const { return tmrRefresh_; }
-    const ReaderServices& services() const { return services_; }
-    platform::SettingsStore& settingsStore() { return store_; }
 
     // The day files and the bar's ticker file lie in the data folder: the
     // program folder, or the per-user folder when that is read-only.
@@ -118,13 +125,6 @@ public:
 
     // True once the window has been closed (it is deleted when free to go).
     bool isUnloading() const { return unload_.requested(); }
-    // Held by any member that waits in the event loop (page loads too), so
-    // the window is not deleted under it.
-    platform::desktop::DeferredUnload::Call holdWhileWaiting() { return unload_.enter(); }
-
-signals:
-    // The window has been closed and its settings saved.
-    void unloaded();
 
 protected:
     bool event(QEvent* event) override;
@@ -135,7 +135,11 @@ protected:
 private:
     void buildControls();
     void showTreeWindow();
-    void runDownload(const std::function<void()>& load);
+    void runDownload(reader::DownloadKind kind, reader::DownloadOrigin origin);
+    void connectDownload();
+    void downloadStarted();
+    void downloadFinished(const reader::DownloadReport& report);
+    void reportFailures(const reader::DownloadReport& report);
     void setDownloading(bool downloading);
     void placeProgressBar();
     void setPointer(platform::desktop::PointerShape shape);
@@ -160,6 +164,10 @@ private:
     platform::SettingsStore store_;
     platform::desktop::DeferredUnload unload_{this};
     std::unique_ptr<model::clsNews> moNews_;
+    reader::NewsDownload* download_ = nullptr;
+    reader::PublishedNews published_;
+    // The tree was empty when the download started: channels join it as they arrive.
+    bool growingTree_ = false;
     QPointer<frmMenu> menu_;
     ReaderToolbar* tbrMenu_ = nullptr;
     ReaderStatusBar* stbStatus_ = nullptr;
@@ -175,6 +183,5 @@ private:
     std::int32_t RefreshNewsMin_ = 0;
     QDateTime LastDownload_;
     bool downloading_ = false;
-    bool stopRequested_ = false;
     bool navigating_ = false;
 };

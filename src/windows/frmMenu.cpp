@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -97,6 +98,13 @@ QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTree
     }
     nodesByKey_.insert(key, node);
     return node;
+}
+
+void frmMenu::markStale(QTreeWidgetItem* node, const QString& reason)
+{
+    node->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
+    // A server's error text: shown as plain text, never as markup.
+    node->setToolTip(0, Qt::convertFromPlainText(reason, Qt::WhiteSpaceNormal));
 }
 
 QTreeWidgetItem* frmMenu::nodeByKey(const QString& key) const
