@@ -155,8 +155,10 @@ void frmMain::LoadSettings()
     }
     tbrMenu_->fillSaveMenu();
 
-    if (const auto placement = parsePlacement(store_.GetSetting(settingsSection, QStringLiteral("frmMainPos"))))
+    if (const auto placement = parsePlacement(store_.GetSetting(settingsSection, QStringLiteral("frmMainPos")))) {
         setOuterTwips(this, *placement);
+        keepOnScreen(this);
+    }
 
     // A stored text that does not convert leaves the field as it was.
     const auto setting = [this](const QString& key, const QString& absent) {

@@ -66,8 +66,10 @@ void frmMenu::placeOnLoad(QWidget* owner)
                              reader.top + (reader.height - clientHeight), DockedWidth, clientHeight});
         return;
     }
-    if (const std::optional<OuterTwips> placement = parsePlacement(saved))
+    if (const std::optional<OuterTwips> placement = parsePlacement(saved)) {
         setOuterTwips(this, *placement);
+        keepOnScreen(this);
+    }
 }
 
 void frmMenu::savePlacement()
