@@ -45,9 +45,4 @@ QStringList LocationEdit::appliedTo(const QStringList& current) const
     return result;
 }
 
-bool LocationEdit::changesNothing() const
-{
-    return before == after;
-}
-
 } // namespace reader

@@ -14,7 +14,6 @@ struct LocationEdit {
     QStringList after;
 
     QStringList appliedTo(const QStringList& current) const;
-    bool changesNothing() const;
 };
 
 } // namespace reader

@@ -17,7 +17,6 @@
 #include "reader/ReaderStatusBar.h"
 #include "reader/ReaderToolbar.h"
 #include "reader/RefreshRule.h"
-#include "reader/StoredValues.h"
 #include "reader/TickerHeadlines.h"
 #include "windows/FrmOurFeeds.h"
 #include "windows/SettingsOptions.h"
@@ -39,7 +38,6 @@ using namespace platform::desktop;
 
 namespace {
 
-const QString settingsSection = QStringLiteral("Settings");
 const QString locationsSection = QStringLiteral("Locations");
 
 constexpr int ClientWidth = 9645;   // twips
@@ -155,26 +153,11 @@ void frmMain::LoadSettings()
     }
     tbrMenu_->fillSaveMenu();
 
-    if (const auto placement = parsePlacement(store_.GetSetting(settingsSection, QStringLiteral("frmMainPos")))) {
+    if (const auto placement = windows::ReaderSettings::readerPlacement(store_)) {
         setOuterTwips(this, *placement);
         keepOnScreen(this);
     }
-
-    // A stored text that does not convert leaves the field as it was.
-    const auto setting = [this](const QString& key, const QString& absent) {
-        return store_.GetSetting(settingsSection, key, absent);
-    };
-    if (const auto mode = storedvalues::wholeNumber(setting(QStringLiteral("BrowserMode"), QStringLiteral("0"))))
-        BrowserMode_ = *mode;
-    if (const auto gotoLink = storedvalues::boolean(setting(QStringLiteral("GotoLink"), QStringLiteral("False"))))
-        GotoLink_ = *gotoLink;
-    if (const auto minutes = storedvalues::wholeNumber(setting(QStringLiteral("RefreshNewsMin"), QStringLiteral("60"))))
-        RefreshNewsMin_ = *minutes;
-    const QString lastDownload = setting(QStringLiteral("LastDownload"), {});
-    if (lastDownload.isEmpty())
-        LastDownload_ = services_.now();
-    else
-        LastDownload_ = model::parseGeneralDate(lastDownload).value_or(zeroDate());
+    settings_.read(store_, services_.now());
 }
 
 void frmMain::SaveSettings()
@@ -185,13 +168,7 @@ void frmMain::SaveSettings()
         locations.append({QString::number(i + 1), held->at(i)});
     store_.ReplaceSection(locationsSection, locations);
 
-    store_.SaveSettings(settingsSection, {
-        {QStringLiteral("BrowserMode"), QString::number(BrowserMode_)},
-        {QStringLiteral("GotoLink"), storedvalues::booleanText(GotoLink_)},
-        {QStringLiteral("RefreshNewsMin"), QString::number(RefreshNewsMin_)},
-        {QStringLiteral("LastDownload"), model::generalDateText(LastDownload_)},
-        {QStringLiteral("frmMainPos"), placementText(outerTwips(this))},
-    });
+    settings_.write(store_, outerTwips(this));
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
@@ -280,7 +257,7 @@ void frmMain::ShowNewsTree()
     }
     moNews_->Save(dayCachePath(), 1);
     ticker::save(tickerFilePath(), tickerheadlines::newestHeadlines(*moNews_));
-    if (RefreshNewsMin_ > 0 && !tmrRefresh_->isActive())
+    if (settings_.refreshNewsMin > 0 && !tmrRefresh_->isActive())
         tmrRefresh_->start();
 }
 
@@ -306,13 +283,13 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
 
     // The text is built before anything waits: the tree may be filled anew
     // during a wait, and `shown` goes with what it was filled from.
-    pages().Show(reader::BuildPageText(shown, GotoLink_));
+    pages().Show(reader::BuildPageText(shown, settings_.gotoLink));
 }
 
 reader::NewsPageDisplay& frmMain::pages()
 {
     if (!pages_) {
-        pages_ = new reader::NewsPageDisplay(this, services_.desktop, &BrowserMode_, [this] { RunLayout(); });
+        pages_ = new reader::NewsPageDisplay(this, services_.desktop, &settings_.browserMode, [this] { RunLayout(); });
         // Its questions and messages wait for the user: the window stays.
         pages_->setWaitHold([this] { return std::make_shared<DeferredUnload::Call>(unload_); });
         connect(&pages_->builtIn(), &reader::BuiltInBrowser::navigationStarted, this,
@@ -352,7 +329,7 @@ void frmMain::RunLayout()
     if (pbrProgress_->isVisible())
         placeProgressBar();
     QWidget* ie = findChild<QWidget*>(QStringLiteral("ie"), Qt::FindDirectChildrenOnly);
-    if (ie && BrowserMode_ != 1)
+    if (ie && settings_.browserMode != 1)
         ie->setGeometry(0, toolbarHeight, width(), std::max(0, height() - toolbarHeight - statusHeight));
 }
 
@@ -469,7 +446,7 @@ void frmMain::ShowSettingsDialog()
     const auto call = unload_.enter();
     const QPointer<frmSettings> dialog = new frmSettings(this);
     dialog->setTitleLookup([this](const QString& location) { return channelTitleFor(location); });
-    windows::fillOptions(*dialog, {BrowserMode_, GotoLink_, RefreshNewsMin_ >= 1, RefreshNewsMin_});
+    windows::fillOptions(*dialog, {settings_.browserMode, settings_.gotoLink, settings_.refreshNewsMin >= 1, settings_.refreshNewsMin});
     // The dialog edits a copy: the list may change while it is open (a
     // download, the Add Feeds dialog), and only what the user changed in it
     // is applied to the list as it stands then.
@@ -496,9 +473,9 @@ void frmMain::ShowSettingsDialog()
 void frmMain::applyOptions(const frmSettings& dialog)
 {
     const windows::SettingsOptions options = windows::readOptions(dialog);
-    BrowserMode_ = options.browserMode;
-    GotoLink_ = options.gotoLink;
-    RefreshNewsMin_ = options.refreshNewsMin;
+    settings_.browserMode = options.browserMode;
+    settings_.gotoLink = options.gotoLink;
+    settings_.refreshNewsMin = options.refreshNewsMin;
     // On with 0 minutes (no number in the text) the next tick downloads.
     if (options.autoRefresh)
         tmrRefresh_->start();
@@ -588,8 +565,8 @@ void frmMain::downloadFinished(const reader::DownloadReport& report)
     ShowNewsTree();
     setPointer(PointerShape::Default);
     setDownloading(false);
-    LastDownload_ = services_.now();
-    setWindowTitle(QStringLiteral("Headliner,  Updated ") + model::generalDateText(LastDownload_));
+    settings_.lastDownload = services_.now();
+    setWindowTitle(QStringLiteral("Headliner,  Updated ") + model::generalDateText(settings_.lastDownload));
     stbStatus_->setMessage(QStringLiteral("Downloaded news"));
     reportFailures(report);
 }
@@ -650,7 +627,7 @@ void frmMain::StopDownload()
 void frmMain::tmrRefresh_Timer()
 {
     const auto call = unload_.enter();
-    if (!isDownloadDue(LastDownload_, RefreshNewsMin_, services_.now()))
+    if (!isDownloadDue(settings_.lastDownload, settings_.refreshNewsMin, services_.now()))
         return;
     tmrRefresh_->stop();
     runDownload(reader::DownloadKind::All, reader::DownloadOrigin::Timer);

@@ -6,6 +6,7 @@
 #include "reader/NewsDownload.h"
 #include "reader/PublishedNews.h"
 #include "reader/ReaderServices.h"
+#include "windows/ReaderSettings.h"
 #include "windows/frmMenu.h"
 
 #include <QDateTime>
@@ -89,14 +90,14 @@ public:
     void ApplyLocationEdit(const QStringList& openedWith, const QStringList& locations);
 
     // Reader state.
-    std::int32_t BrowserMode() const { return BrowserMode_; }
-    void setBrowserMode(std::int32_t value) { BrowserMode_ = value; }
-    bool GotoLink() const { return GotoLink_; }
-    void setGotoLink(bool value) { GotoLink_ = value; }
-    std::int32_t RefreshNewsMin() const { return RefreshNewsMin_; }
-    void setRefreshNewsMin(std::int32_t value) { RefreshNewsMin_ = value; }
-    QDateTime LastDownload() const { return LastDownload_; }
-    void setLastDownload(const QDateTime& value) { LastDownload_ = value; }
+    std::int32_t BrowserMode() const { return settings_.browserMode; }
+    void setBrowserMode(std::int32_t value) { settings_.browserMode = value; }
+    bool GotoLink() const { return settings_.gotoLink; }
+    void setGotoLink(bool value) { settings_.gotoLink = value; }
+    std::int32_t RefreshNewsMin() const { return settings_.refreshNewsMin; }
+    void setRefreshNewsMin(std::int32_t value) { settings_.refreshNewsMin = value; }
+    QDateTime LastDownload() const { return settings_.lastDownload; }
+    void setLastDownload(const QDateTime& value) { settings_.lastDownload = value; }
 
     model::clsNews& moNews() { return *moNews_; }
     reader::NewsDownload& download() { return *download_; }
@@ -178,10 +179,7 @@ private:
     QPointer<frmSearch> search_;
     QHash<QString, QString> titlesByLocation_;  // folded location -> channel title
 
-    std::int32_t BrowserMode_ = 0;
-    bool GotoLink_ = false;
-    std::int32_t RefreshNewsMin_ = 0;
-    QDateTime LastDownload_;
+    windows::ReaderSettings settings_;
     bool downloading_ = false;
     bool navigating_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/desktop/CloseBoxOnly.h"
 #include "platform/desktop/Twips.h"
 #include "platform/desktop/WindowPlacement.h"
+#include "windows/ReaderSettings.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,8 +16,6 @@ using namespace platform::desktop;
 
 namespace {
 
-const QString positionKey = QStringLiteral("frmMenuPos");
-const QString settingsSection = QStringLiteral("Settings");
 constexpr double DockedWidth = 3000;
 constexpr double DesignHeight = 4500;
 constexpr int TagRole = Qt::UserRole;
@@ -56,8 +55,7 @@ frmMenu::~frmMenu() = default;
 
 void frmMenu::placeOnLoad(QWidget* owner)
 {
-    const QString saved = store_.GetSetting(settingsSection, positionKey);
-    if (saved.isEmpty()) {
+    if (!windows::ReaderSettings::hasTreePlacement(store_)) {
         if (!owner)
             return;
         const OuterTwips reader = outerTwips(owner);
@@ -66,7 +64,7 @@ void frmMenu::placeOnLoad(QWidget* owner)
                              reader.top + (reader.height - clientHeight), DockedWidth, clientHeight});
         return;
     }
-    if (const std::optional<OuterTwips> placement = parsePlacement(saved)) {
+    if (const std::optional<OuterTwips> placement = windows::ReaderSettings::treePlacement(store_)) {
         setOuterTwips(this, *placement);
         keepOnScreen(this);
     }
@@ -74,7 +72,7 @@ void frmMenu::placeOnLoad(QWidget* owner)
 
 void frmMenu::savePlacement()
 {
-    store_.SaveSetting(settingsSection, positionKey, singlePlacementText(outerTwips(this)));
+    windows::ReaderSettings::saveTreePlacement(store_, outerTwips(this));
 }
 
 void frmMenu::clearNodes()
