@@ -411,6 +411,13 @@ void frmMain::showToolWindow(QWidget* window, bool firstShow)
 
 void frmMain::ButtonMenuClick(const QString& key)
 {
+    // Half the news is being downloaded anew: saved now, the files would
+    // lose the rest. They are written once the download has ended.
+    if (download_->running()) {
+        if (!savesAfterDownload_.contains(key))
+            savesAfterDownload_.append(key);
+        return;
+    }
     if (key == QLatin1String("OCS"))
         moNews_->Save(ocsExportPath(), 2);
     else if (key == QLatin1String("RSS"))
@@ -568,6 +575,8 @@ void frmMain::downloadFinished(const reader::DownloadReport& report)
     settings_.lastDownload = services_.now();
     setWindowTitle(QStringLiteral("Headliner,  Updated ") + model::generalDateText(settings_.lastDownload));
     stbStatus_->setMessage(QStringLiteral("Downloaded news"));
+    for (const QString& key : std::exchange(savesAfterDownload_, {}))
+        ButtonMenuClick(key);
     reportFailures(report);
 }
 

@@ -169,6 +169,8 @@ private:
     reader::PublishedNews published_;
     // The tree was empty when the download started: channels join it as they arrive.
     bool growingTree_ = false;
+    // Save menu entries chosen during a download, done at its end.
+    QStringList savesAfterDownload_;
     QPointer<frmMenu> menu_;
     ReaderToolbar* tbrMenu_ = nullptr;
     ReaderStatusBar* stbStatus_ = nullptr;

@@ -94,8 +94,14 @@ TEST(ReaderKeepsNews, StopLeavesTheUnreachedFeedsTheirNewsInTheTreeAndTheDayFile
     ASSERT_EQ(f.titles.size(), 4);
     frmMain& reader = *f.reader;
     f.server.route("/rss10.xml", hanging());
-    atProgress(reader, 2, [&] { reader.ButtonClick("stop"); }, 100);
+    QStringList savedDuringTheDownload;
+    atProgress(reader, 2, [&] {
+        reader.ButtonMenuClick("RSS");
+        savedDuringTheDownload = dayFileTitles(f);
+        reader.ButtonClick("stop");
+    }, 100);
     reader.DownloadNews();
+    EXPECT_EQ(savedDuringTheDownload, f.titles) << "no half-downloaded news over the day file";
 
     EXPECT_EQ(channelNodes(reader), f.titles);
     QTreeWidget* view = reader.newsTree()->tvwMenu();
