@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/clsNews.h"
+#include "reader/DownloadReport.h"
 #include "reader/LocationEdit.h"
 
 #include <QList>
@@ -9,15 +10,6 @@
 namespace reader {
 
 enum class DownloadKind { All, NewChannels };
-// Who asked: the user hears of failures in a message box, the refresh timer
-// only in the status bar, so that unattended refresh never waits for a click.
-enum class DownloadOrigin { User, Timer };
-
-// What one download came to.
-struct DownloadReport {
-    DownloadOrigin origin = DownloadOrigin::User;
-    QList<model::LoadFailure> failures;
-};
 
 // The reader's downloads over its news: one at a time; a Stop that reaches
 // the running load however it is timed; feed-list edits confirmed while a

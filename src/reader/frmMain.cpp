@@ -582,23 +582,11 @@ void frmMain::downloadFinished(const reader::DownloadReport& report)
 
 void frmMain::reportFailures(const reader::DownloadReport& report)
 {
-    const qsizetype failed = report.failures.size();
-    stbStatus_->setStatus(failed == 0   ? QString()
-                          : failed == 1 ? QStringLiteral("1 feed failed")
-                                        : QStringLiteral("%1 feeds failed").arg(failed));
+    stbStatus_->setStatus(report.failureCount());
     // Unattended refresh never waits for a click.
-    if (failed == 0 || report.origin == reader::DownloadOrigin::Timer)
+    if (report.failures.isEmpty() || report.origin == reader::DownloadOrigin::Timer)
         return;
-    QString text = failed == 1 ? QStringLiteral("This feed could not be downloaded:")
-                               : QStringLiteral("These feeds could not be downloaded:");
-    for (const model::LoadFailure& failure : report.failures) {
-        text += QStringLiteral("\r\n\r\n") + failure.location;
-        for (const QString& line : failure.description.split(QStringLiteral("\r\n"))) {
-            if (line != failure.location)
-                text += QStringLiteral("\r\n    ") + line;
-        }
-    }
-    services_.desktop.messages->exclamation(this, windowTitle(), text);
+    services_.desktop.messages->exclamation(this, windowTitle(), report.failureMessage());
 }
 
 void frmMain::setDownloading(bool downloading)
