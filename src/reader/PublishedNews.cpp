@@ -41,6 +41,12 @@ model::NewsObject PublishedNews::find(const QString& path) const
     return model::itemByPath(shown_, path);
 }
 
+QString PublishedNews::titleFor(const QString& location) const
+{
+    const auto* channel = shown_.find(location);
+    return channel ? (*channel)->Title() : QString();
+}
+
 void PublishedNews::addChannelNodes(const model::clsNewsChannel& channel, frmMenu* tree) const
 {
     QTreeWidgetItem* channelNode = tree->addNode(channel.Title(), channel.Path());

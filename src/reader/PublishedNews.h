@@ -25,6 +25,9 @@ public:
     // What the path names among the copies, as clsNews::GetItemByPath
     // (and with its errors).
     model::NewsObject find(const QString& path) const;
+    // The title of the channel shown for `location` (letter case aside);
+    // empty when none is.
+    QString titleFor(const QString& location) const;
     bool isEmpty() const { return shown_.isEmpty(); }
 
 private:

@@ -1,7 +1,6 @@
 #include "reader/frmMain.h"
 
 #include "model/GeneralDate.h"
-#include "model/LocationKey.h"
 #include "model/NewsError.h"
 #include "newsbar/TickerFile.h"
 #include "platform/DataFolder.h"
@@ -249,12 +248,6 @@ void frmMain::ShowNewsTree()
     // The collection always has a channel list (possibly empty), so the
     // message for a missing one is never due here.
     published_.publish(moNews_->Channels(), menu_);
-    titlesByLocation_.clear();
-    for (const auto& channel : moNews_->Channels()) {
-        const QString key = model::locationKey(channel->Location());
-        if (!titlesByLocation_.contains(key))  // a location's first channel names it
-            titlesByLocation_.insert(key, channel->Title());
-    }
     moNews_->Save(dayCachePath(), 1);
     ticker::save(tickerFilePath(), tickerheadlines::newestHeadlines(*moNews_));
     if (settings_.refreshNewsMin > 0 && !tmrRefresh_->isActive())
@@ -522,7 +515,7 @@ QStringList frmMain::currentLocations() const
 
 QString frmMain::channelTitleFor(const QString& location) const
 {
-    return titlesByLocation_.value(model::locationKey(location));
+    return published_.titleFor(location);
 }
 
 // ---- downloads -------------------------------------------------------------------

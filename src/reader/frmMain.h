@@ -10,7 +10,6 @@
 #include "windows/frmMenu.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -157,8 +156,8 @@ private:
     void attachSharedSettings();
     void reattachOwnedWindows();
     QStringList currentLocations() const;
-    // The title of the first channel loaded from `location`; empty when
-    // none was. Kept current by ShowNewsTree.
+    // The title of the channel the tree shows for `location`; empty when
+    // there is none.
     QString channelTitleFor(const QString& location) const;
 
     ReaderServices services_;
@@ -179,7 +178,6 @@ private:
     reader::NewsPageDisplay* pages_ = nullptr;
     QPointer<FrmOurFeeds> ourFeeds_;
     QPointer<frmSearch> search_;
-    QHash<QString, QString> titlesByLocation_;  // folded location -> channel title
 
     windows::ReaderSettings settings_;
     bool downloading_ = false;
