@@ -15,7 +15,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class FrmOurFeeds;
