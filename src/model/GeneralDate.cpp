@@ -33,6 +33,11 @@ QString presentDateText()
     return text;
 }
 
+QDateTime zeroDate()
+{
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
+
 std::optional<QDateTime> parseGeneralDate(const QString& text)
 {
     const QString trimmed = text.trimmed();

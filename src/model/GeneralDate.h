@@ -17,6 +17,9 @@ QString generalDateText(const QDateTime& moment);
 // stamped without asking the time zone for each of them.
 QString presentDateText();
 
+// The date-time of a value that never was: the zero date, long past.
+QDateTime zeroDate();
+
 // Reads a date-time written by generalDateText, or in the locale's short or
 // long form, ISO 8601 or RFC 2822. Nothing when the text is not a date.
 std::optional<QDateTime> parseGeneralDate(const QString& text);

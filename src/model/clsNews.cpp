@@ -5,6 +5,8 @@
 #include "model/NewsError.h"
 #include "model/WholeNumber.h"
 
+#include <algorithm>
+
 namespace model {
 namespace {
 
@@ -21,6 +23,8 @@ private:
 };
 
 const QString pathSource = QStringLiteral("News.GetItemByPath");
+const QString StoppedReason = QStringLiteral("Not downloaded: the download was stopped first.");
+const QString NoChannelReason = QStringLiteral("The feed holds no channel.");
 
 } // namespace
 
@@ -40,7 +44,8 @@ bool clsNews::LoadChannel(const QString& sLocation, std::int32_t lChannelIndex, 
 }
 
 bool clsNews::loadChannelWhileBusy(const QString& sLocation, std::int32_t lChannelIndex,
-                                   const platform::XmlNode& oNode, platform::DocumentFetch* prefetched)
+                                   const platform::XmlNode& oNode, platform::DocumentFetch* prefetched,
+                                   bool listLocation)
 {
     gbCancel.clear();
     ClearLastError();
@@ -60,7 +65,8 @@ bool clsNews::loadChannelWhileBusy(const QString& sLocation, std::int32_t lChann
                          QStringLiteral("The channel is already loaded.") + crlf + sLocation,
                          QStringLiteral("News.LoadChannel"));
         }
-        locations_->add(sLocation, sLocation);
+        if (listLocation)
+            locations_->add(sLocation, sLocation);
         return true;
     } catch (const NewsError& error) {
         SetLastError(QString::number(error.number()), error.description(), error.source());
@@ -97,6 +103,7 @@ std::unique_ptr<clsNewsChannel> clsNews::keptChannel(const QString& sLocation, s
     if (!answer.Validators().lastModified.isEmpty())
         validators.lastModified = answer.Validators().lastModified;
     kept->setValidators(validators);
+    kept->setStaleReason({});  // the server vouched for it
     return kept;
 }
 
@@ -127,10 +134,12 @@ bool clsNews::LoadAllChannels()
         return false;
     BusyScope busy(busy_);
     // The list is emptied as ever, but the old channels wait aside until
-    // their servers have answered: a "not modified" keeps them.
+    // their servers have answered: a "not modified", a failure or a Stop
+    // keeps them.
     heldAside_ = std::move(channels_);
     channels_.clear();
     ClearLastError();
+    failures_.clear();
     gbCancel.clear();
     const bool allLoaded = loadLocations(LocationChoice::All, 0);
     heldAside_.clear();
@@ -143,22 +152,37 @@ bool clsNews::LoadNewChannels()
         return false;
     BusyScope busy(busy_);
     ClearLastError();
+    failures_.clear();
     gbCancel.clear();
 
-    // New channels number on from the count held before stale ones go, so
-    // no index already handed out is given again.
-    const std::int32_t indexBase = ChannelCount();
+    // New channels number on after every index handed out, stale ones
+    // included: a number a failed attempt used up leaves a gap below the
+    // highest, so counting the channels could give an index that is taken.
+    const std::int32_t indexBase = highestIndex();
     channels_.removeIf([this](const ChannelCollection::Entry& entry) {
         return !locations_->contains(entry.key);
     });
     return loadLocations(LocationChoice::OnlyNew, indexBase);
 }
 
+std::int32_t clsNews::highestIndex() const
+{
+    std::int32_t highest = 0;
+    for (const auto& channel : channels_)
+        highest = std::max(highest, channel->Index());
+    return highest;
+}
+
 bool clsNews::loadLocations(LocationChoice choice, std::int32_t indexBase)
 {
     // Whatever a Progress handler or a load lets escape ends the loop here.
     try {
-        return loadEachLocation(choice, indexBase);
+        // Edits made to the list while the loop waits wait for the next loop.
+        QStringList walked;
+        walked.reserve(locations_->count());
+        for (const QString& location : *locations_)
+            walked.append(location);
+        return loadEachLocation(choice, walked, indexBase);
     } catch (...) {
         recordUnexpectedFailure(std::current_exception(), QStringLiteral("The news could not be loaded."),
                                 choice == LocationChoice::All
@@ -168,31 +192,41 @@ bool clsNews::loadLocations(LocationChoice choice, std::int32_t indexBase)
     }
 }
 
-bool clsNews::loadEachLocation(LocationChoice choice, std::int32_t indexBase)
+bool clsNews::loadEachLocation(LocationChoice choice, const QStringList& walked, std::int32_t indexBase)
 {
     bool allLoaded = true;
-    const std::int32_t count = locations_->count();
+    const std::int32_t count = std::int32_t(walked.size());
     FeedPrefetch prefetch(fetchLimits_, [this](const QString& location) { return validatorsToSend(location); });
     for (std::int32_t position = 1; position <= count; ++position) {
-        // A handler may have shortened the list meanwhile.
-        if (position > locations_->count())
-            break;
-        const QString location = locations_->at(position - 1);
+        const QString& location = walked.at(position - 1);
         if (choice == LocationChoice::OnlyNew && channels_.contains(location))
             continue;
         // Loading everything numbers without gaps; loading new ones uses up
         // a number for each location attempted.
         const std::int32_t channelIndex =
             choice == LocationChoice::All ? ChannelCount() + 1 : indexBase + 1;
-        prefetch.lookAhead(upcomingLocations(choice, position, count));
+        prefetch.lookAhead(upcomingLocations(choice, walked, position));
         emit Progress(position, count, location);
-        if (!loadChannelWhileBusy(location, channelIndex, {}, prefetch.fetchFor(location)))
+        // The location came from the list; one removed meanwhile stays removed.
+        const bool loaded = loadChannelWhileBusy(location, channelIndex, {}, prefetch.fetchFor(location), false);
+        if (!loaded)
             allLoaded = false;
         // Stopped: the transfers still running end with the prefetch, and
-        // none starts in the place this one leaves.
+        // none starts in the place this one leaves. What the stop cut short
+        // is no failure of the feed.
         if (gbCancel) {
             gbCancel.clear();
+            if (!loaded) {
+                ClearLastError();
+                keepEarlierChannel(location, channelIndex, StoppedReason);
+            }
+            keepUnreachedChannels(walked, position + 1);
             break;
+        }
+        if (!loaded) {
+            const QString why = lastErrDescription_.isEmpty() ? NoChannelReason : lastErrDescription_;
+            failures_.append({location, why});
+            keepEarlierChannel(location, channelIndex, why);
         }
         prefetch.release(location);
         ++indexBase;
@@ -200,12 +234,28 @@ bool clsNews::loadEachLocation(LocationChoice choice, std::int32_t indexBase)
     return allLoaded;
 }
 
-QStringList clsNews::upcomingLocations(LocationChoice choice, std::int32_t position, std::int32_t count) const
+void clsNews::keepEarlierChannel(const QString& location, std::int32_t lChannelIndex, const QString& reason)
+{
+    std::unique_ptr<clsNewsChannel>* held = heldAside_.find(location);
+    if (!held || !*held)
+        return;
+    std::unique_ptr<clsNewsChannel> kept = std::move(*held);
+    kept->Renumber(lChannelIndex);
+    kept->setStaleReason(reason);
+    channels_.add(location, std::move(kept));
+}
+
+void clsNews::keepUnreachedChannels(const QStringList& walked, std::int32_t position)
+{
+    for (; position <= walked.size(); ++position)
+        keepEarlierChannel(walked.at(position - 1), ChannelCount() + 1, StoppedReason);
+}
+
+QStringList clsNews::upcomingLocations(LocationChoice choice, const QStringList& walked, std::int32_t position) const
 {
     QStringList upcoming;
-    const std::int32_t last = std::min(count, locations_->count());
-    for (; position <= last && upcoming.size() < FeedsHeldAhead; ++position) {
-        const QString& location = locations_->at(position - 1);
+    for (; position <= walked.size() && upcoming.size() < FeedsHeldAhead; ++position) {
+        const QString& location = walked.at(position - 1);
         if (choice == LocationChoice::OnlyNew && channels_.contains(location))
             continue;
         upcoming.append(location);
@@ -244,12 +294,17 @@ void clsNews::setLocations(std::shared_ptr<LocationCollection> NewVal)
 
 NewsObject clsNews::GetItemByPath(const QString& sPath) const
 {
+    return itemByPath(channels_, sPath);
+}
+
+NewsObject itemByPath(const ChannelCollection& channels, const QString& sPath)
+{
     const QStringList parts = sPath.split(QLatin1Char('/'));
     const std::int32_t channelIndex = toWholeNumber(parts.first(), pathSource);
-    const auto channel = std::find_if(channels_.begin(), channels_.end(), [&](const auto& candidate) {
+    const auto channel = std::find_if(channels.begin(), channels.end(), [&](const auto& candidate) {
         return candidate->Index() == channelIndex;
     });
-    if (channel == channels_.end())
+    if (channel == channels.end())
         return {};
     if (parts.size() != 2 || parts.at(1).isEmpty())
         return channel->get();

@@ -5,6 +5,7 @@
 #include "platform/HttpFetch.h"
 #include "platform/XmlNode.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -27,6 +28,16 @@ using ChannelCollection = KeyedCollection<std::unique_ptr<clsNewsChannel>>;
 // What a path names: a channel, an item, or nothing.
 using NewsObject = std::variant<std::monostate, clsNewsChannel*, clsNewsItem*>;
 
+// One location a loading operation could not read, and why.
+struct LoadFailure {
+    QString location;
+    QString description;
+    bool operator==(const LoadFailure&) const = default;
+};
+
+// What `sPath` names among `channels`, as clsNews::GetItemByPath.
+NewsObject itemByPath(const ChannelCollection& channels, const QString& sPath);
+
 // The whole body of news: the feed locations the user keeps and the channels
 // loaded from them. Loading operations never throw; they return a Boolean
 // and leave the last failure in LastErrNumber/LastErrDescription/LastErrSource.
@@ -40,7 +51,12 @@ using NewsObject = std::variant<std::monostate, clsNewsChannel*, clsNewsItem*>;
 // time in location order, exactly as if each were fetched in its turn.
 // LoadAllChannels asks each server only for what changed since the channel
 // it replaces was read (its validators); a "304 Not Modified" keeps that
-// channel, renumbered for its new turn.
+// channel, renumbered for its new turn. A location that fails, or that a
+// Cancel leaves unreached, keeps its earlier channel too, in its turn and
+// marked stale, so a stopped or failing download never loses news.
+//
+// Both loops walk the locations as they stood when the loop started, and a
+// location cut short by Cancel is no failure: nothing is recorded for it.
 class clsNews : public QObject {
     Q_OBJECT
 public:
@@ -59,7 +75,7 @@ public:
     // Empties Channels and loads every location; True when all loaded.
     bool LoadAllChannels();
     // Drops channels whose location left the list and loads the locations
-    // that have no channel yet, numbering on from the channels held.
+    // that have no channel yet, numbering on after the highest index held.
     bool LoadNewChannels();
     // Removes the channel and the location; a missing key is ignored.
     void RemoveChannel(const QString& sLocation);
@@ -93,6 +109,9 @@ public:
     std::int32_t LastErrNumber() const { return lastErrNumber_; }
     QString LastErrDescription() const { return lastErrDescription_; }
     QString LastErrSource() const { return lastErrSource_; }
+    // Every location the last LoadAllChannels or LoadNewChannels failed to
+    // read, in the order attempted.
+    const QList<LoadFailure>& LastFailures() const { return failures_; }
 
 signals:
     // Raised just before each location a load attempts: its 1-based
@@ -106,8 +125,10 @@ private:
 
     // LoadChannel's work, for callers that already hold the busy flag. A
     // transfer started ahead of the turn is loaded from instead of a new one.
+    // `listLocation`: add the location to the list when it is not there.
     bool loadChannelWhileBusy(const QString& sLocation, std::int32_t lChannelIndex,
-                              const platform::XmlNode& oNode, platform::DocumentFetch* prefetched = nullptr);
+                              const platform::XmlNode& oNode, platform::DocumentFetch* prefetched = nullptr,
+                              bool listLocation = true);
     // The channel to add for a location whose load returned False: the
     // earlier channel when the server said it has not changed, else none.
     std::unique_ptr<clsNewsChannel> keptChannel(const QString& sLocation, std::int32_t lChannelIndex,
@@ -115,13 +136,21 @@ private:
     platform::HttpValidators validatorsToSend(const QString& sLocation) const;
     enum class LocationChoice { All, OnlyNew };
     // The loop of LoadAllChannels and LoadNewChannels over the locations as
-    // counted at its start: Progress, then the load, for each location
+    // they stood at its start: Progress, then the load, for each location
     // chosen; a set cancel flag stops it after the location it interrupted.
     bool loadLocations(LocationChoice choice, std::int32_t indexBase);
-    bool loadEachLocation(LocationChoice choice, std::int32_t indexBase);
+    bool loadEachLocation(LocationChoice choice, const QStringList& walked, std::int32_t indexBase);
     // The locations the loop will attempt from `position` (1-based) on, as
     // far as FeedsHeldAhead of them.
-    QStringList upcomingLocations(LocationChoice choice, std::int32_t position, std::int32_t count) const;
+    QStringList upcomingLocations(LocationChoice choice, const QStringList& walked, std::int32_t position) const;
+    // Puts the channel held aside for `location` back as channel
+    // `lChannelIndex`, marked stale for `reason`; nothing when none is held.
+    void keepEarlierChannel(const QString& location, std::int32_t lChannelIndex, const QString& reason);
+    // After a Cancel: the earlier channels of the locations from `position`
+    // (1-based) on, which the loop did not reach.
+    void keepUnreachedChannels(const QStringList& walked, std::int32_t position);
+    // The highest channel index held; 0 when there is no channel.
+    std::int32_t highestIndex() const;
     // Records a failure that is not the model's own (out of memory, or an
     // exception from elsewhere) caught at the edge of a loading operation.
     void recordUnexpectedFailure(std::exception_ptr failure, const QString& headline, const QString& source);
@@ -132,6 +161,7 @@ private:
     // While LoadAllChannels runs: the channels it emptied out of channels_,
     // kept until their locations have answered (a null entry was taken back).
     ChannelCollection heldAside_;
+    QList<LoadFailure> failures_;
     platform::FetchLimits fetchLimits_ = platform::FetchLimits::defaults();
     bool busy_ = false;
     std::int32_t lastErrNumber_ = 0;

@@ -82,6 +82,12 @@ public:
     // The channel's path: its index and "/", e.g. 7/.
     QString Path() const;
 
+    // Why the channel is an earlier copy kept because its feed could not be
+    // read this time; empty for a channel read fresh (or from the day file).
+    QString StaleReason() const { return staleReason_; }
+    bool Stale() const { return !staleReason_.isEmpty(); }
+    void setStaleReason(const QString& value) { staleReason_ = value; }
+
     // The feed's own lastBuildDate text, or the moment of parsing.
     QString ChangeDate() const { return changeDate_; }
     void setChangeDate(const QString& value) { changeDate_ = value; }
@@ -123,6 +129,7 @@ private:
     QString changeDate_;
     platform::HttpValidators validators_;
     bool notModified_ = false;
+    QString staleReason_;
     NewsItemList items_;
 };
 

@@ -6,12 +6,6 @@
 #include "model/XmlFields.h"
 
 namespace model {
-namespace {
-
-// The date an item has before anyone sets one.
-const QDateTime zeroDate(QDate(1899, 12, 30), QTime(0, 0));
-
-} // namespace
 
 bool clsNewsItem::ParseItem(const platform::XmlNode& oNode, std::int32_t lChannelIndex,
                             std::int32_t lItemIndex)
@@ -31,7 +25,7 @@ QString clsNewsItem::Path() const
 
 QString clsNewsItem::ChangeDate() const
 {
-    return generalDateText(changeDate_.isValid() ? changeDate_ : zeroDate);
+    return generalDateText(changeDate_.isValid() ? changeDate_ : zeroDate());
 }
 
 void clsNewsItem::setChangeDate(const QString& value)

@@ -23,7 +23,7 @@ struct Section {
 using Sections = QList<Section>;
 
 // What the file held: its sections, or nothing when it is missing; `bad` when
-// it exists but is not a store document.
+// it exists but is not a store document, or parts of it had to be left out.
 struct Contents {
     Sections sections;
     bool bad = false;
@@ -34,22 +34,30 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-std::optional<SettingPairs> pairsFrom(const QJsonValue& value)
+// The pairs of a section. A pair that is not two texts is skipped alone,
+// and `skipped` set: one value edited by hand costs no other setting.
+SettingPairs pairsFrom(const QJsonValue& value, bool& skipped)
 {
-    if (!value.isArray())
-        return std::nullopt;
     SettingPairs pairs;
+    if (!value.isArray()) {
+        skipped = true;
+        return pairs;
+    }
     for (const QJsonValue& entry : value.toArray()) {
         const QJsonArray pair = entry.toArray();
-        if (!entry.isArray() || pair.size() != 2 || !pair.at(0).isString() || !pair.at(1).isString())
-            return std::nullopt;
+        if (!entry.isArray() || pair.size() != 2 || !pair.at(0).isString() || !pair.at(1).isString()) {
+            skipped = true;
+            continue;
+        }
         pairs.append({pair.at(0).toString(), pair.at(1).toString()});
     }
     return pairs;
 }
 
-// The sections of a store document, or nothing when the text is not one.
-std::optional<Sections> parse(const QByteArray& bytes)
+// The sections of a store document (a section that is not an array of pairs
+// is left out), or nothing when the text is not a JSON object; `skipped`
+// tells that something was left out.
+std::optional<Sections> parse(const QByteArray& bytes, bool& skipped)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -58,10 +66,10 @@ std::optional<Sections> parse(const QByteArray& bytes)
     Sections sections;
     const QJsonObject root = document.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
-        std::optional<SettingPairs> pairs = pairsFrom(it.value());
-        if (!pairs)
-            return std::nullopt;
-        sections.append({it.key(), std::move(*pairs)});
+        const bool wholeSection = it.value().isArray();
+        SettingPairs pairs = pairsFrom(it.value(), skipped);
+        if (wholeSection)
+            sections.append({it.key(), std::move(pairs)});
     }
     return sections;
 }
@@ -73,10 +81,12 @@ Contents read(const QString& path)
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return {{}, true};
-    std::optional<Sections> sections = parse(file.readAll());
+    bool skipped = false;
+    std::optional<Sections> sections = parse(file.readAll(), skipped);
     if (!sections)
         return {{}, true};
-    return {std::move(*sections), false};
+    // What was left out stays in the copy kept beside the file.
+    return {std::move(*sections), skipped};
 }
 
 QByteArray compactJson(const QJsonArray& array)

@@ -17,9 +17,10 @@ using SettingPairs = QList<SettingPair>;
 // change replaces it atomically, so several windows holding their own store
 // on the same file never overwrite each other's keys.
 //
-// A file that cannot be read, is truncated or has another shape reads as
-// empty; before the first change replaces it, it is kept beside itself as
-// "<name>.bad".
+// A file that cannot be read, is truncated or is not a JSON object reads as
+// empty; a section that is not an array, or a pair that is not two texts,
+// is skipped alone. Before the first change replaces such a file, it is
+// kept beside itself as "<name>.bad".
 class SettingsStore {
 public:
     // The store in `filePath`.

@@ -32,15 +32,6 @@ ReaderStatusBar::ReaderStatusBar(QWidget* parent)
     layout->addWidget(status_, 1);
 }
 
-QLabel* ReaderStatusBar::panel(const QString& key) const
-{
-    if (key == msg_->objectName())
-        return msg_;
-    if (key == status_->objectName())
-        return status_;
-    return nullptr;
-}
-
 void ReaderStatusBar::setMessage(const QString& text)
 {
     msg_->setText(text);
@@ -49,6 +40,16 @@ void ReaderStatusBar::setMessage(const QString& text)
 QString ReaderStatusBar::message() const
 {
     return msg_->text();
+}
+
+void ReaderStatusBar::setStatus(const QString& text)
+{
+    status_->setText(text);
+}
+
+QString ReaderStatusBar::status() const
+{
+    return status_->text();
 }
 
 QRect ReaderStatusBar::statusPanelRect() const

@@ -12,10 +12,11 @@ class ReaderStatusBar : public QWidget {
 public:
     explicit ReaderStatusBar(QWidget* parent);
 
-    // The panel with this key ("msg" or "status"), or null.
-    QLabel* panel(const QString& key) const;
     void setMessage(const QString& text);
     QString message() const;
+    // The text of panel "status", seen when no download covers it.
+    void setStatus(const QString& text);
+    QString status() const;
     // The "status" panel's rectangle in the coordinates of the status bar's parent.
     QRect statusPanelRect() const;
 

@@ -1,10 +1,5 @@
 #include "reader/RefreshRule.h"
 
-QDateTime zeroDate()
-{
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
-}
-
 bool isDownloadDue(const QDateTime& lastDownload, std::int32_t refreshNewsMin, const QDateTime& now)
 {
     if (!lastDownload.isValid())

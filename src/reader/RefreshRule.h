@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-// The date-time of a value that never was: the zero date, long past.
-QDateTime zeroDate();
-
 // The automatic refresh rule: a download falls due once `refreshNewsMin`
 // minutes have passed since `lastDownload` (0 minutes: at once). An unknown
 // last download counts as long past.

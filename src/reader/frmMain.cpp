@@ -1,11 +1,9 @@
 #include "reader/frmMain.h"
 
 #include "model/GeneralDate.h"
-#include "model/LocationKey.h"
 #include "model/NewsError.h"
 #include "newsbar/TickerFile.h"
 #include "platform/DataFolder.h"
-#include "platform/PlainText.h"
 #include "platform/ProgramFolder.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/ClassicFont.h"
@@ -18,7 +16,6 @@
 #include "reader/ReaderStatusBar.h"
 #include "reader/ReaderToolbar.h"
 #include "reader/RefreshRule.h"
-#include "reader/StoredValues.h"
 #include "reader/TickerHeadlines.h"
 #include "windows/FrmOurFeeds.h"
 #include "windows/SettingsOptions.h"
@@ -40,7 +37,6 @@ using namespace platform::desktop;
 
 namespace {
 
-const QString settingsSection = QStringLiteral("Settings");
 const QString locationsSection = QStringLiteral("Locations");
 
 constexpr int ClientWidth = 9645;   // twips
@@ -48,20 +44,6 @@ constexpr int ClientHeight = 6885;
 constexpr int ToolbarHeight = 540;
 constexpr int StatusBarHeight = 255;
 constexpr int ProgressInset = 40;   // the progress bar's gap above and below, in the status bar
-
-constexpr qsizetype DescriptionStandIn = 25;  // characters of a description shown for a missing title
-
-QString shownTitle(const QString& title)
-{
-    return platform::displayText(title, platform::FullTitleLength);
-}
-
-// An item is listed by its title, or, when that shows nothing, by the start of its description.
-QString nodeText(const model::clsNewsItem& item)
-{
-    const QString title = shownTitle(item.Title());
-    return title.isEmpty() ? platform::leadingText(item.Description(), DescriptionStandIn) : title;
-}
 
 QString firstCaption(const QString& homeUrl)
 {
@@ -83,7 +65,8 @@ frmMain::frmMain(ReaderServices services, QWidget* parent)
     resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     centreOnScreen(this);
     buildControls();
-    connect(moNews_.get(), &model::clsNews::Progress, this, &frmMain::moNews_Progress);
+    download_ = new reader::NewsDownload(*moNews_, this);
+    connectDownload();
     attachSharedSettings();
 }
 
@@ -169,24 +152,11 @@ void frmMain::LoadSettings()
     }
     tbrMenu_->fillSaveMenu();
 
-    if (const auto placement = parsePlacement(store_.GetSetting(settingsSection, QStringLiteral("frmMainPos"))))
+    if (const auto placement = windows::ReaderSettings::readerPlacement(store_)) {
         setOuterTwips(this, *placement);
-
-    // A stored text that does not convert leaves the field as it was.
-    const auto setting = [this](const QString& key, const QString& absent) {
-        return store_.GetSetting(settingsSection, key, absent);
-    };
-    if (const auto mode = storedvalues::wholeNumber(setting(QStringLiteral("BrowserMode"), QStringLiteral("0"))))
-        BrowserMode_ = *mode;
-    if (const auto gotoLink = storedvalues::boolean(setting(QStringLiteral("GotoLink"), QStringLiteral("False"))))
-        GotoLink_ = *gotoLink;
-    if (const auto minutes = storedvalues::wholeNumber(setting(QStringLiteral("RefreshNewsMin"), QStringLiteral("60"))))
-        RefreshNewsMin_ = *minutes;
-    const QString lastDownload = setting(QStringLiteral("LastDownload"), {});
-    if (lastDownload.isEmpty())
-        LastDownload_ = services_.now();
-    else
-        LastDownload_ = model::parseGeneralDate(lastDownload).value_or(zeroDate());
+        keepOnScreen(this);
+    }
+    settings_.read(store_, services_.now());
 }
 
 void frmMain::SaveSettings()
@@ -197,26 +167,24 @@ void frmMain::SaveSettings()
         locations.append({QString::number(i + 1), held->at(i)});
     store_.ReplaceSection(locationsSection, locations);
 
-    store_.SaveSettings(settingsSection, {
-        {QStringLiteral("BrowserMode"), QString::number(BrowserMode_)},
-        {QStringLiteral("GotoLink"), storedvalues::booleanText(GotoLink_)},
-        {QStringLiteral("RefreshNewsMin"), QString::number(RefreshNewsMin_)},
-        {QStringLiteral("LastDownload"), model::generalDateText(LastDownload_)},
-        {QStringLiteral("frmMainPos"), placementText(outerTwips(this))},
-    });
+    settings_.write(store_, outerTwips(this));
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (!unload_.requested()) {
         tmrRefresh_->stop();
-        if (downloading_)
-            StopDownload();
+        // Edits kept for the download's end go into the list saved now.
+        download_->halt();
+        if (pages_ && navigating_)
+            pages_->builtIn().stopNavigation();
         SaveSettings();
         if (menu_)
             menu_->unload();
+        // Its OK would have no reader to go to.
+        if (frmSettings* shared = existingSharedSettingsDialog())
+            shared->CloseModeless();
         unload_.request();
-        emit unloaded();
     }
     event->accept();
 }
@@ -265,7 +233,12 @@ void frmMain::ShowNews()
 {
     if (!menu_ || !menu_->isVisible()) {
         showTreeWindow();
-        ShowNewsTree();
+        // A half-done download is neither shown nor written to the day file:
+        // the tree shows again what it was filled with.
+        if (download_->running())
+            published_.refill(menu_);
+        else
+            ShowNewsTree();
     }
     menu_->activate();
 }
@@ -275,7 +248,7 @@ void frmMain::ShowNewsTree()
     FillNewsTree();
     moNews_->Save(dayCachePath(), 1);
     ticker::save(tickerFilePath(), tickerheadlines::newestHeadlines(*moNews_));
-    if (RefreshNewsMin_ > 0 && !tmrRefresh_->isActive())
+    if (settings_.refreshNewsMin > 0 && !tmrRefresh_->isActive())
         tmrRefresh_->start();
 }
 
@@ -283,26 +256,7 @@ void frmMain::FillNewsTree()
 {
     // The collection always has a channel list (possibly empty), so the
     // message for a missing one is never due here.
-    if (menu_) {
-        menu_->tvwMenu()->setUpdatesEnabled(false);
-        menu_->clearNodes();
-        for (const auto& channel : moNews_->Channels()) {
-            QTreeWidgetItem* channelNode =
-                AddTreeNode(shownTitle(channel->Title()), channel->Link(), channel->Path());
-            for (const model::clsNewsItem& item : *channel) {
-                if (channelNode)
-                    AddTreeNode(nodeText(item), item.URL(), item.Path(), channelNode);
-            }
-        }
-        menu_->selectFirstNode();
-        menu_->tvwMenu()->setUpdatesEnabled(true);
-    }
-    titlesByLocation_.clear();
-    for (const auto& channel : moNews_->Channels()) {
-        const QString key = model::locationKey(channel->Location());
-        if (!titlesByLocation_.contains(key))  // a location's first channel names it
-            titlesByLocation_.insert(key, shownTitle(channel->Title()));
-    }
+    published_.publish(moNews_->Channels(), menu_);
 }
 
 QTreeWidgetItem* frmMain::AddTreeNode(const QString& text, const QString& /*link*/, const QString& key,
@@ -316,7 +270,7 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
     const auto call = unload_.enter();
     model::NewsObject shown;
     try {
-        shown = moNews_->GetItemByPath(sPath);
+        shown = published_.find(sPath);
     } catch (const model::NewsError&) {
         return;
     }
@@ -325,15 +279,15 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
     if (menu_ && menu_->isVisible())
         menu_->selectNodeByKey(sPath);
 
-    // The text is built before anything waits: a download during a wait
-    // empties the channels and `shown` with them.
-    pages().Show(reader::BuildPageText(shown, GotoLink_));
+    // The text is built before anything waits: the tree may be filled anew
+    // during a wait, and `shown` goes with what it was filled from.
+    pages().Show(reader::BuildPageText(shown, settings_.gotoLink));
 }
 
 reader::NewsPageDisplay& frmMain::pages()
 {
     if (!pages_) {
-        pages_ = new reader::NewsPageDisplay(this, services_.desktop, &BrowserMode_, [this] { RunLayout(); });
+        pages_ = new reader::NewsPageDisplay(this, services_.desktop, &settings_.browserMode, [this] { RunLayout(); });
         // Its questions and messages wait for the user: the window stays.
         pages_->setWaitHold([this] { return std::make_shared<DeferredUnload::Call>(unload_); });
         connect(&pages_->builtIn(), &reader::BuiltInBrowser::navigationStarted, this,
@@ -373,7 +327,7 @@ void frmMain::RunLayout()
     if (pbrProgress_->isVisible())
         placeProgressBar();
     QWidget* ie = findChild<QWidget*>(QStringLiteral("ie"), Qt::FindDirectChildrenOnly);
-    if (ie && BrowserMode_ != 1)
+    if (ie && settings_.browserMode != 1)
         ie->setGeometry(0, toolbarHeight, width(), std::max(0, height() - toolbarHeight - statusHeight));
 }
 
@@ -455,6 +409,13 @@ void frmMain::showToolWindow(QWidget* window, bool firstShow)
 
 void frmMain::ButtonMenuClick(const QString& key)
 {
+    // Half the news is being downloaded anew: saved now, the files would
+    // lose the rest. They are written once the download has ended.
+    if (download_->running()) {
+        if (!savesAfterDownload_.contains(key))
+            savesAfterDownload_.append(key);
+        return;
+    }
     if (key == QLatin1String("OCS"))
         moNews_->Save(ocsExportPath(), 2);
     else if (key == QLatin1String("RSS"))
@@ -490,28 +451,36 @@ void frmMain::ShowSettingsDialog()
     const auto call = unload_.enter();
     const QPointer<frmSettings> dialog = new frmSettings(this);
     dialog->setTitleLookup([this](const QString& location) { return channelTitleFor(location); });
-    windows::fillOptions(*dialog, {BrowserMode_, GotoLink_, RefreshNewsMin_ >= 1, RefreshNewsMin_});
-    // The list edited in place is held for the whole wait, whatever the
-    // collection does meanwhile.
-    const auto locations = moNews_->Locations();
-    const bool confirmed = dialog->ShowSettings(*locations);
+    windows::fillOptions(*dialog, {settings_.browserMode, settings_.gotoLink, settings_.refreshNewsMin >= 1, settings_.refreshNewsMin});
+    // The dialog edits a copy: the list may change while it is open (a
+    // download, the Add Feeds dialog), and only what the user changed in it
+    // is applied to the list as it stands then.
+    const QStringList openedWith = currentLocations();
+    model::LocationCollection edited;
+    for (const QString& location : openedWith)
+        edited.add(location, location);
+    const bool confirmed = dialog->ShowSettings(edited);
     // Closed meanwhile: the settings were saved at the close; nothing more
     // is applied or downloaded.
-    if (confirmed && dialog && !unload_.requested()) {
+    const bool applies = confirmed && dialog && !unload_.requested();
+    if (applies)
         applyOptions(*dialog);
-        delete dialog.data();
-        RunLayout();
-        DownloadNewChannels();
-    }
     delete dialog.data();
+    if (!applies)
+        return;
+    QStringList locations;
+    for (const QString& location : edited)
+        locations.append(location);
+    RunLayout();
+    ApplyLocationEdit(openedWith, locations);
 }
 
 void frmMain::applyOptions(const frmSettings& dialog)
 {
     const windows::SettingsOptions options = windows::readOptions(dialog);
-    BrowserMode_ = options.browserMode;
-    GotoLink_ = options.gotoLink;
-    RefreshNewsMin_ = options.refreshNewsMin;
+    settings_.browserMode = options.browserMode;
+    settings_.gotoLink = options.gotoLink;
+    settings_.refreshNewsMin = options.refreshNewsMin;
     // On with 0 minutes (no number in the text) the next tick downloads.
     if (options.autoRefresh)
         tmrRefresh_->start();
@@ -521,15 +490,15 @@ void frmMain::applyOptions(const frmSettings& dialog)
 
 void frmMain::ApplyLocations(const QStringList& locations)
 {
+    ApplyLocationEdit(currentLocations(), locations);
+}
+
+void frmMain::ApplyLocationEdit(const QStringList& openedWith, const QStringList& locations)
+{
     const auto call = unload_.enter();
     if (unload_.requested())
         return;
-    // Built whole before it replaces the list, like the modal dialog's OK.
-    model::LocationCollection replaced;
-    for (const QString& location : locations)
-        replaced.add(location, location);
-    *moNews_->Locations() = std::move(replaced);
-    DownloadNewChannels();
+    download_->applyEdit({openedWith, locations});
 }
 
 void frmMain::attachSharedSettings()
@@ -538,7 +507,7 @@ void frmMain::attachSharedSettings()
     const QPointer<frmMain> self(this);
     shared.setLocationSource([self] { return self ? self->currentLocations() : QStringList(); });
     shared.setTitleLookup([self](const QString& location) { return self ? self->channelTitleFor(location) : QString(); });
-    connect(&shared, &frmSettings::locationsConfirmed, this, &frmMain::ApplyLocations);
+    connect(&shared, &frmSettings::locationsConfirmed, this, &frmMain::ApplyLocationEdit);
 }
 
 QStringList frmMain::currentLocations() const
@@ -551,52 +520,76 @@ QStringList frmMain::currentLocations() const
 
 QString frmMain::channelTitleFor(const QString& location) const
 {
-    return titlesByLocation_.value(model::locationKey(location));
+    return published_.titleFor(location);
 }
 
 // ---- downloads -------------------------------------------------------------------
 
 void frmMain::DownloadNews()
 {
-    runDownload([this] { moNews_->LoadAllChannels(); });
+    runDownload(reader::DownloadKind::All, reader::DownloadOrigin::User);
 }
 
 void frmMain::DownloadNewChannels()
 {
-    runDownload([this] {
-        // The record holds the last location's failure only: a failure
-        // before it was already reported at the next Progress, and an empty
-        // box would tell the user nothing.
-        if (!moNews_->LoadNewChannels() && !moNews_->LastErrDescription().isEmpty())
-            services_.desktop.messages->exclamation(this, windowTitle(), moNews_->LastErrDescription());
+    runDownload(reader::DownloadKind::NewChannels, reader::DownloadOrigin::User);
+}
+
+void frmMain::runDownload(reader::DownloadKind kind, reader::DownloadOrigin origin)
+{
+    const auto call = unload_.enter();
+    download_->run(kind, origin);
+}
+
+void frmMain::connectDownload()
+{
+    connect(download_, &reader::NewsDownload::started, this, &frmMain::downloadStarted);
+    connect(download_, &reader::NewsDownload::progress, this, &frmMain::moNews_Progress);
+    connect(download_, &reader::NewsDownload::finished, this, &frmMain::downloadFinished);
+    connect(download_, &reader::NewsDownload::editKept, this, [this] {
+        stbStatus_->setMessage(QStringLiteral("Your feed changes will apply when this download ends."));
     });
 }
 
-void frmMain::runDownload(const std::function<void()>& load)
+void frmMain::downloadStarted()
 {
-    const auto call = unload_.enter();
-    if (moNews_->Busy())
-        return;
     setDownloading(true);
     pbrProgress_->setValue(0);
+    stbStatus_->setStatus({});
     setPointer(PointerShape::ArrowHourglass);
-    load();
+    growingTree_ = published_.isEmpty();
+}
+
+void frmMain::downloadFinished(const reader::DownloadReport& report)
+{
     // Closed meanwhile: its settings are saved and the news it showed stays
     // in the day cache; a cut-short download is not written over it.
     if (unload_.requested())
         return;
+    growingTree_ = false;
     ShowNewsTree();
     setPointer(PointerShape::Default);
     setDownloading(false);
-    LastDownload_ = services_.now();
-    setWindowTitle(QStringLiteral("Headliner,  Updated ") + model::generalDateText(LastDownload_));
+    settings_.lastDownload = services_.now();
+    setWindowTitle(QStringLiteral("Headliner,  Updated ") + model::generalDateText(settings_.lastDownload));
     stbStatus_->setMessage(QStringLiteral("Downloaded news"));
+    for (const QString& key : std::exchange(savesAfterDownload_, {}))
+        ButtonMenuClick(key);
+    reportFailures(report);
+}
+
+void frmMain::reportFailures(const reader::DownloadReport& report)
+{
+    stbStatus_->setStatus(report.failureCount());
+    // Unattended refresh never waits for a click.
+    if (report.failures.isEmpty() || report.origin == reader::DownloadOrigin::Timer)
+        return;
+    services_.desktop.messages->exclamation(this, windowTitle(), report.failureMessage());
 }
 
 void frmMain::setDownloading(bool downloading)
 {
     downloading_ = downloading;
-    stopRequested_ = false;
     toolbarButton(QStringLiteral("download"))->setEnabled(!downloading);
     updateStopButton();
     if (downloading) {
@@ -609,27 +602,18 @@ void frmMain::setDownloading(bool downloading)
 
 void frmMain::moNews_Progress(std::int32_t lProgress, std::int32_t lMax, const QString& sURL)
 {
-    const auto call = unload_.enter();
-    if (moNews_->LastErrNumber() != 0)
-        services_.desktop.messages->exclamation(this, windowTitle(), moNews_->LastErrDescription());
     stbStatus_->setMessage(sURL);
     pbrProgress_->setMaximum(lMax);
     pbrProgress_->setValue(lProgress);
-    // Each location's load clears the cancel flag as it starts, so a stop
-    // asked for before it (during the message above, say) is passed on once
-    // that load is waiting.
-    if (stopRequested_)
-        QTimer::singleShot(0, this, [this] {
-            if (downloading_)
-                moNews_->Cancel();
-        });
+    // Nothing to show yet: each channel joins the tree once it has loaded,
+    // which the next location's turn tells.
+    if (growingTree_)
+        published_.appendArrived(moNews_->Channels(), menu_);
 }
 
 void frmMain::StopDownload()
 {
-    if (downloading_)
-        stopRequested_ = true;
-    moNews_->Cancel();
+    download_->stop();
     // The button also says "browsing": a page still loading stops too.
     if (pages_ && navigating_)
         pages_->builtIn().stopNavigation();
@@ -638,15 +622,20 @@ void frmMain::StopDownload()
 void frmMain::tmrRefresh_Timer()
 {
     const auto call = unload_.enter();
-    if (!isDownloadDue(LastDownload_, RefreshNewsMin_, services_.now()))
+    if (!isDownloadDue(settings_.lastDownload, settings_.refreshNewsMin, services_.now()))
         return;
     tmrRefresh_->stop();
-    DownloadNews();
+    runDownload(reader::DownloadKind::All, reader::DownloadOrigin::Timer);
 }
 
 void frmMain::RefreshFromCache()
 {
     const auto call = unload_.enter();
+    // The collection is being rebuilt: there is nothing to refresh from yet.
+    if (download_->running()) {
+        stbStatus_->setMessage(QStringLiteral("Downloading news: refresh once the download has ended."));
+        return;
+    }
     if (moNews_->LoadFromCache(dayCachePath())) {
         stbStatus_->setMessage(QStringLiteral("Loaded from cache"));
         ShowNewsTree();

@@ -3,17 +3,18 @@
 #include "model/clsNews.h"
 #include "platform/SettingsStore.h"
 #include "platform/desktop/DeferredUnload.h"
+#include "reader/NewsDownload.h"
+#include "reader/PublishedNews.h"
 #include "reader/ReaderServices.h"
+#include "windows/ReaderSettings.h"
 #include "windows/frmMenu.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class FrmOurFeeds;
@@ -31,8 +32,9 @@ class NewsPageDisplay;
 }
 
 // The reader window: owns the news collection for its whole life, shows the
-// news tree beside itself, downloads with progress, refreshes on a timer and
-// keeps its settings in the per-user store (read at Load, written at close).
+// news tree beside itself, downloads (through NewsDownload) with progress,
+// refreshes on a timer and keeps its settings in the per-user store (read at
+// Load, written at close).
 //
 // Downloads and message boxes let the event loop run, so any handler may run
 // in the middle of another, closing included: a close cancels the download,
@@ -49,8 +51,9 @@ public:
     void Load();
     void LoadSettings();
     void SaveSettings();
-    // Publishes the news into the tree (FillNewsTree), writes the day cache
-    // and the bar's ticker file and arms the refresh timer.
+    // Publishes the news into the tree (when the tree window is loaded),
+    // writes the day cache and the bar's ticker file and arms the refresh timer.
+    // The tree keeps what it was filled with until the next call.
     void ShowNewsTree();
     // Fills the tree (when the tree window is loaded) with the news, each
     // title shown as text, and notes each location's channel title.
@@ -63,8 +66,8 @@ public:
     // and, in built-in mode, the embedded browser (the child named "ie").
     void RunLayout();
 
-    // Shows the channel or item named by the path. An unknown or malformed
-    // path shows nothing.
+    // Shows the channel or item the tree's node with this path shows. An
+    // unknown or malformed path shows nothing.
     void ShowNewsItem(const QString& sPath, bool bAddToHistory = false);
 
     // Commands of the toolbar, its "save" menu, Escape and the timer.
@@ -79,21 +82,26 @@ public:
     void sendurl(const QString& strurl);
     void tmrRefresh_Timer();
     void moNews_Progress(std::int32_t lProgress, std::int32_t lMax, const QString& sURL);
-    // Replaces the feed-location list with `locations` (a repeated one is
-    // dropped) and loads the ones not loaded yet: the settings dialog's OK.
+    // A settings dialog's OK: the list becomes `locations` (a repeated one is
+    // dropped) and the ones not loaded yet are loaded. While a download runs,
+    // the change waits for its end.
     void ApplyLocations(const QStringList& locations);
+    // As ApplyLocations for a dialog that opened on `openedWith`: what the
+    // user removed and added there is applied to the list as it stands.
+    void ApplyLocationEdit(const QStringList& openedWith, const QStringList& locations);
 
     // Reader state.
-    std::int32_t BrowserMode() const { return BrowserMode_; }
-    void setBrowserMode(std::int32_t value) { BrowserMode_ = value; }
-    bool GotoLink() const { return GotoLink_; }
-    void setGotoLink(bool value) { GotoLink_ = value; }
-    std::int32_t RefreshNewsMin() const { return RefreshNewsMin_; }
-    void setRefreshNewsMin(std::int32_t value) { RefreshNewsMin_ = value; }
-    QDateTime LastDownload() const { return LastDownload_; }
-    void setLastDownload(const QDateTime& value) { LastDownload_ = value; }
+    std::int32_t BrowserMode() const { return settings_.browserMode; }
+    void setBrowserMode(std::int32_t value) { settings_.browserMode = value; }
+    bool GotoLink() const { return settings_.gotoLink; }
+    void setGotoLink(bool value) { settings_.gotoLink = value; }
+    std::int32_t RefreshNewsMin() const { return settings_.refreshNewsMin; }
+    void setRefreshNewsMin(std::int32_t value) { settings_.refreshNewsMin = value; }
+    QDateTime LastDownload() const { return settings_.lastDownload; }
+    void setLastDownload(const QDateTime& value) { settings_.lastDownload = value; }
 
     model::clsNews& moNews() { return *moNews_; }
+    reader::NewsDownload& download() { return *download_; }
     // The news tree window while it is loaded.
     frmMenu* newsTree() const { return menu_; }
     ReaderToolbar* tbrMenu() const { return tbrMenu_; }
@@ -108,8 +116,6 @@ public:
     ReaderStatusBar* stbStatus() const { return stbStatus_; }
     QProgressBar* pbrProgress() const { return pbrProgress_; }
     QTimer* tmrRefresh() const { return tmrRefresh_; }
-    const ReaderServices& services() const { return services_; }
-    platform::SettingsStore& settingsStore() { return store_; }
 
     // The day files and the bar's ticker file lie in the data folder: the
     // program folder, or the per-user folder when that is read-only.
@@ -121,13 +127,6 @@ public:
 
     // True once the window has been closed (it is deleted when free to go).
     bool isUnloading() const { return unload_.requested(); }
-    // Held by any member that waits in the event loop (page loads too), so
-    // the window is not deleted under it.
-    platform::desktop::DeferredUnload::Call holdWhileWaiting() { return unload_.enter(); }
-
-signals:
-    // The window has been closed and its settings saved.
-    void unloaded();
 
 protected:
     bool event(QEvent* event) override;
@@ -138,7 +137,11 @@ protected:
 private:
     void buildControls();
     void showTreeWindow();
-    void runDownload(const std::function<void()>& load);
+    void runDownload(reader::DownloadKind kind, reader::DownloadOrigin origin);
+    void connectDownload();
+    void downloadStarted();
+    void downloadFinished(const reader::DownloadReport& report);
+    void reportFailures(const reader::DownloadReport& report);
     void setDownloading(bool downloading);
     void placeProgressBar();
     void setPointer(platform::desktop::PointerShape shape);
@@ -155,14 +158,20 @@ private:
     void attachSharedSettings();
     void reattachOwnedWindows();
     QStringList currentLocations() const;
-    // The title of the first channel loaded from `location`; empty when
-    // none was. Kept current by ShowNewsTree.
+    // The title of the channel the tree shows for `location`; empty when
+    // there is none.
     QString channelTitleFor(const QString& location) const;
 
     ReaderServices services_;
     platform::SettingsStore store_;
     platform::desktop::DeferredUnload unload_{this};
     std::unique_ptr<model::clsNews> moNews_;
+    reader::NewsDownload* download_ = nullptr;
+    reader::PublishedNews published_;
+    // The tree was empty when the download started: channels join it as they arrive.
+    bool growingTree_ = false;
+    // Save menu entries chosen during a download, done at its end.
+    QStringList savesAfterDownload_;
     QPointer<frmMenu> menu_;
     ReaderToolbar* tbrMenu_ = nullptr;
     ReaderStatusBar* stbStatus_ = nullptr;
@@ -171,13 +180,8 @@ private:
     reader::NewsPageDisplay* pages_ = nullptr;
     QPointer<FrmOurFeeds> ourFeeds_;
     QPointer<frmSearch> search_;
-    QHash<QString, QString> titlesByLocation_;  // folded location -> channel title
 
-    std::int32_t BrowserMode_ = 0;
-    bool GotoLink_ = false;
-    std::int32_t RefreshNewsMin_ = 0;
-    QDateTime LastDownload_;
+    windows::ReaderSettings settings_;
     bool downloading_ = false;
-    bool stopRequested_ = false;
     bool navigating_ = false;
 };

@@ -6,9 +6,11 @@
 #include "platform/desktop/PlainToolTip.h"
 #include "platform/desktop/Twips.h"
 #include "platform/desktop/WindowPlacement.h"
+#include "windows/ReaderSettings.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -16,15 +18,14 @@ using namespace platform::desktop;
 
 namespace {
 
-const QString positionKey = QStringLiteral("frmMenuPos");
-const QString settingsSection = QStringLiteral("Settings");
 constexpr double DockedWidth = 3000;
 constexpr double DesignHeight = 4500;
 constexpr int TagRole = Qt::UserRole;
 
 // A node whose line shows its text cut to ShownTitleLength and whose tooltip
-// shows it whole, up to FullTitleLength. The tooltip is made when it is
-// asked for, not for every node of a fill.
+// shows it whole, up to FullTitleLength, unless a tooltip of its own was set
+// (a stale channel's error). The tooltip is made when it is asked for, not
+// for every node of a fill.
 class NewsNode final : public QTreeWidgetItem {
 public:
     explicit NewsNode(const QString& text)
@@ -35,9 +36,10 @@ public:
 
     QVariant data(int column, int role) const override
     {
-        if (role == Qt::ToolTipRole && column == 0)
+        const QVariant value = QTreeWidgetItem::data(column, role);
+        if (role == Qt::ToolTipRole && column == 0 && !value.isValid())
             return plainToolTip(text_);
-        return QTreeWidgetItem::data(column, role);
+        return value;
     }
 
 private:
@@ -79,8 +81,7 @@ frmMenu::~frmMenu() = default;
 
 void frmMenu::placeOnLoad(QWidget* owner)
 {
-    const QString saved = store_.GetSetting(settingsSection, positionKey);
-    if (saved.isEmpty()) {
+    if (!windows::ReaderSettings::hasTreePlacement(store_)) {
         if (!owner)
             return;
         const OuterTwips reader = outerTwips(owner);
@@ -89,13 +90,15 @@ void frmMenu::placeOnLoad(QWidget* owner)
                              reader.top + (reader.height - clientHeight), DockedWidth, clientHeight});
         return;
     }
-    if (const std::optional<OuterTwips> placement = parsePlacement(saved))
+    if (const std::optional<OuterTwips> placement = windows::ReaderSettings::treePlacement(store_)) {
         setOuterTwips(this, *placement);
+        keepOnScreen(this);
+    }
 }
 
 void frmMenu::savePlacement()
 {
-    store_.SaveSetting(settingsSection, positionKey, singlePlacementText(outerTwips(this)));
+    windows::ReaderSettings::saveTreePlacement(store_, outerTwips(this));
 }
 
 void frmMenu::clearNodes()
@@ -121,6 +124,13 @@ QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTree
     }
     nodesByKey_.insert(key, node);
     return node;
+}
+
+void frmMenu::markStale(QTreeWidgetItem* node, const QString& reason)
+{
+    node->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
+    // A server's error text: shown as plain text, never as markup.
+    node->setToolTip(0, plainToolTip(reason));
 }
 
 QTreeWidgetItem* frmMenu::nodeByKey(const QString& key) const

@@ -37,6 +37,8 @@ public:
     // node shows it cut to platform::ShownTitleLength characters, its
     // tooltip up to platform::FullTitleLength.
     QTreeWidgetItem* addNode(const QString& text, const QString& key, QTreeWidgetItem* parent = nullptr);
+    // Shows a channel node as an earlier copy: greyed, `reason` in its tool tip.
+    void markStale(QTreeWidgetItem* node, const QString& reason);
     // The node keyed `key`, or null; a lookup, not a walk over the tree.
     QTreeWidgetItem* nodeByKey(const QString& key) const;
     // Selects the node keyed `key` without choosing it; false when there is none.

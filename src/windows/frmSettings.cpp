@@ -214,6 +214,7 @@ bool frmSettings::ShowSettings(model::LocationCollection& oLocations)
 void frmSettings::OpenModeless(const QStringList& locations)
 {
     modeless_ = true;
+    openedWith_ = locations;
     setModal(false);
     showOptions(false);
     fillList(locations);
@@ -247,6 +248,12 @@ void frmSettings::ProposeLocation(const QString& location)
 void frmSettings::setLocationSource(std::function<QStringList()> source)
 {
     locationSource_ = std::move(source);
+}
+
+void frmSettings::CloseModeless()
+{
+    if (modeless_ && isVisible())
+        reject();
 }
 
 void frmSettings::setFileChooser(FileChooser* chooser)
@@ -416,7 +423,7 @@ void frmSettings::cmdOK_Click()
     // Hidden first: the reader downloads the new locations in its handler,
     // and a second OK pressed meanwhile must not hand the list over again.
     if (modeless_)
-        emit locationsConfirmed(locations);
+        emit locationsConfirmed(openedWith_, locations);
 }
 
 void frmSettings::chkAutoRefresh_Click()
@@ -488,12 +495,27 @@ QTreeWidgetItem* frmSettings::rowNamed(const QString& location, const QTreeWidge
     return nullptr;
 }
 
-frmSettings& sharedSettingsDialog()
+namespace {
+
+QPointer<frmSettings>& sharedInstance()
 {
     static QPointer<frmSettings> shared;
+    return shared;
+}
+
+} // namespace
+
+frmSettings* existingSharedSettingsDialog()
+{
+    return sharedInstance().data();
+}
+
+frmSettings& sharedSettingsDialog()
+{
+    QPointer<frmSettings>& shared = sharedInstance();
     if (!shared) {
         shared = new frmSettings;
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { delete shared.data(); });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { delete sharedInstance().data(); });
     }
     return *shared;
 }

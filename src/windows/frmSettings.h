@@ -30,7 +30,8 @@ class FileChooser;
 // Modeless use, by "Add Feeds" and the suggested feeds: the one shared
 // instance (sharedSettingsDialog) opens holding the reader's locations, its
 // options stay hidden, its OK hands the list over through locationsConfirmed
-// and its Cancel discards the list.
+// and its Cancel discards the list. The list it opened with goes along, so
+// that the reader applies what the user changed to the list it holds by then.
 class frmSettings : public QDialog {
     Q_OBJECT
 public:
@@ -54,6 +55,8 @@ public:
     void ProposeLocation(const QString& location);
     // Where ShowModeless finds the reader's current locations.
     void setLocationSource(std::function<QStringList()> source);
+    // Closes the modeless dialog as Cancel does, when it is open.
+    void CloseModeless();
 
     // Where "Import..." and "Export..." ask for their file: the real file
     // dialogs unless set. The chooser must outlive the dialog.
@@ -85,8 +88,9 @@ public:
     QPushButton* cmdCancel() const { return cmdCancel_; }
 
 signals:
-    // OK of the modeless use: the list as the user left it.
-    void locationsConfirmed(const QStringList& locations);
+    // OK of the modeless use: the list it opened with and the list as the
+    // user left it.
+    void locationsConfirmed(const QStringList& openedWith, const QStringList& locations);
 
 private:
     void buildSourcesPage(QFrame* page);
@@ -134,6 +138,7 @@ private:
     QPushButton* cmdCancel_ = nullptr;
 
     bool modeless_ = false;
+    QStringList openedWith_;
     std::function<QStringList()> locationSource_;
     platform::desktop::FileChooser* files_;
     std::function<QString(const QString&)> titleLookup_;
@@ -143,3 +148,5 @@ private:
 // The one settings dialog of the modeless use, created on first use and kept
 // for the whole run (deleted when the application quits).
 frmSettings& sharedSettingsDialog();
+// The shared dialog when it has been created; null before.
+frmSettings* existingSharedSettingsDialog();

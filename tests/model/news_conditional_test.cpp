@@ -76,7 +76,7 @@ TEST_F(ConditionalDownload, TheSecondDownloadSendsTheValidatorsAndKeepsWhatDidNo
     };
     for (const ConditionalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        // A feed before it, failing the second time, moves it up a number.
+        // A feed before it, left out the second time, moves it up a number.
         setLocations({"ok-before"});
         const QString name = QString(c.name).replace(' ', '-');
         const QString feed = serveVersion(name, c.first);
@@ -87,9 +87,9 @@ TEST_F(ConditionalDownload, TheSecondDownloadSendsTheValidatorsAndKeepsWhatDidNo
         ASSERT_EQ(first->Index(), 2);
         EXPECT_EQ(first->Validators(), (HttpValidators{c.first.etag, c.first.lastModified}));
 
-        server.route("/ok-before", testsupport::Response{404});
+        locations->remove(location("ok-before"));
         serveVersion(name, c.second);
-        EXPECT_FALSE(news.LoadAllChannels());
+        EXPECT_TRUE(news.LoadAllChannels());
 
         EXPECT_EQ(conditionsSent(name), c.conditionsSent);
         const clsNewsChannel* second = channel(feed);

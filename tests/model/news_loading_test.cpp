@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 using model::clsNews;
@@ -166,8 +167,10 @@ TEST_F(NewsLoading, CancelDuringTheSecondOfFiveStopsAfterIt)
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].position, 2);
     EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{{"ok-1", 1}}));
-    EXPECT_EQ(news.LastErrNumber(), -1);
-    EXPECT_EQ(news.LastErrDescription(), "The document is empty.\r\n" + location("hung-2"));
+    // The location the stop cut short did not fail: nothing is reported.
+    EXPECT_EQ(news.LastErrNumber(), 0);
+    EXPECT_EQ(news.LastErrDescription(), "");
+    EXPECT_TRUE(news.LastFailures().isEmpty());
     // Later feeds may have been fetched ahead, but none was loaded.
 
     // The flag was cleared: the next load runs to the end.
@@ -175,6 +178,94 @@ TEST_F(NewsLoading, CancelDuringTheSecondOfFiveStopsAfterIt)
     setLocations({"ok-1", "ok-3"});
     EXPECT_TRUE(news.LoadAllChannels());
     EXPECT_EQ(news.ChannelCount(), 2);
+}
+
+// A number used up by a failed attempt stays used: channels loaded later
+// never share a path with one held.
+TEST_F(NewsLoading, NewChannelsAreNumberedAfterTheHighestIndexHeld)
+{
+    setLocations({"ok-a", "bad-b", "ok-c"});
+    EXPECT_FALSE(news.LoadNewChannels());
+    EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{{"ok-a", 1}, {"ok-c", 3}}));
+
+    setLocations({"ok-a", "ok-c", "ok-d", "ok-e"});
+    EXPECT_TRUE(news.LoadNewChannels());
+    EXPECT_EQ(channelTitles(),
+              (std::vector<std::pair<QString, int>>{{"ok-a", 1}, {"ok-c", 3}, {"ok-d", 4}, {"ok-e", 5}}));
+    const model::NewsObject found = news.GetItemByPath("4/");
+    const auto* d = std::get_if<model::clsNewsChannel*>(&found);
+    ASSERT_TRUE(d);
+    EXPECT_EQ((*d)->Title(), "ok-d");
+}
+
+// Titles, indexes and stale marks of the channels, in collection order.
+std::vector<std::tuple<QString, int, bool>> channelStates(const clsNews& news)
+{
+    std::vector<std::tuple<QString, int, bool>> states;
+    for (const auto& channel : news.Channels())
+        states.emplace_back(channel->Title(), channel->Index(), channel->Stale());
+    return states;
+}
+
+// A location that fails or that a Stop leaves unreached keeps the channel it
+// had, in its turn, marked stale with the reason; only the failure is reported.
+TEST_F(NewsLoading, FailedAndUnreachedLocationsKeepTheirEarlierChannels)
+{
+    setLocations({"ok-a", "ok-h", "ok-c", "ok-d", "ok-e"});
+    ASSERT_TRUE(news.LoadAllChannels());
+
+    testsupport::Response missing;
+    missing.status = 404;
+    server.route("/ok-a", missing);
+    testsupport::Response hung;
+    hung.hang = true;
+    server.route("/ok-c", hung);
+    server.serve("/ok-h", modeltest::rssFeed("ok-h again", {"new item|http://item/|"}));
+    onProgress = [this](int position) {
+        if (position == 3)
+            QTimer::singleShot(100, &news, &clsNews::Cancel);
+    };
+    EXPECT_FALSE(news.LoadAllChannels());
+
+    using State = std::tuple<QString, int, bool>;
+    EXPECT_EQ(channelStates(news), (std::vector<State>{{"ok-a", 1, true}, {"ok-h again", 2, false},
+                                                       {"ok-c", 3, true}, {"ok-d", 4, true}, {"ok-e", 5, true}}));
+    ASSERT_EQ(news.LastFailures().size(), 1);
+    EXPECT_EQ(news.LastFailures().first().location, location("ok-a"));
+    const auto& a = *news.Channels().find(location("ok-a"));
+    EXPECT_EQ(a->StaleReason(), news.LastFailures().first().description);
+    EXPECT_TRUE(a->StaleReason().contains("404")) << a->StaleReason().toStdString();
+    EXPECT_FALSE((*news.Channels().find(location("ok-c")))->StaleReason().isEmpty());
+    const model::NewsObject found = news.GetItemByPath("4/1");
+    const auto* item = std::get_if<model::clsNewsItem*>(&found);
+    ASSERT_TRUE(item);
+    EXPECT_EQ((*item)->Title(), "ok-d item") << "a kept channel's items follow its new number";
+
+    // Read again, a channel is fresh.
+    onProgress = nullptr;
+    server.serve("/ok-a", modeltest::rssFeed("ok-a", {"back|http://item/|"}));
+    server.serve("/ok-c", modeltest::rssFeed("ok-c", {"back|http://item/|"}));
+    EXPECT_TRUE(news.LoadAllChannels());
+    for (const auto& channel : news.Channels())
+        EXPECT_FALSE(channel->Stale()) << channel->Title().toStdString();
+}
+
+// The loop walks the list it started with: a location removed meanwhile is
+// still loaded in its turn (and not listed again), one added waits.
+TEST_F(NewsLoading, EditsToTheListDuringALoadWaitForTheNextLoad)
+{
+    setLocations({"ok-a", "ok-b", "ok-c"});
+    onProgress = [this](int position) {
+        if (position == 1) {
+            locations->remove(location("ok-c"));
+            locations->add(location("ok-d"), location("ok-d"));
+        }
+    };
+    EXPECT_TRUE(news.LoadAllChannels());
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].location, location("ok-c"));
+    EXPECT_EQ(server.requestCount("/ok-d"), 0);
+    EXPECT_FALSE(locations->contains(location("ok-c")));
 }
 
 TEST_F(NewsLoading, CancelWhileIdleDoesNotStopTheNextLoad)

@@ -135,7 +135,7 @@ TEST_F(FeedsSideBySide, CancelDuringTheThirdOfTenStopsEveryTransferAtOnce)
 
     EXPECT_EQ(events.size(), 3u);
     EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{{"ok-1", 1}, {"ok-2", 2}}));
-    EXPECT_EQ(news.LastErrDescription(), "The document is empty.\r\n" + locations->at(2));
+    EXPECT_EQ(news.LastErrDescription(), "") << "the cancelled location did not fail";
     // The third and those fetched ahead of their turns (up to the eighth) ran
     // side by side until the cancel; afterwards none runs, and none started
     // in the places the cancelled ones left.

@@ -120,6 +120,7 @@ TEST_F(SettingsStoreTest, BadFilesReadEmptyAndAreKeptAtTheFirstWrite)
         R"({"Settings": {"BrowserMode": "1"}})",          // sections not arrays
         R"({"Settings": [["BrowserMode", 1]]})",          // value not text
         R"({"Settings": [["BrowserMode"]]})",             // not a pair
+        R"({"Settings": [["BrowserMode", "1", "2"]]})",   // more than a pair
         QByteArray("\xff\xfe\x00garbage", 10),
     };
     for (const QByteArray& bad : badFiles) {
@@ -136,6 +137,25 @@ TEST_F(SettingsStoreTest, BadFilesReadEmptyAndAreKeptAtTheFirstWrite)
         EXPECT_EQ(readFile(path() + ".bad"), bad);
         EXPECT_EQ(settings.GetAllSettings("Settings"), (SettingPairs{{"GotoLink", "True"}}));
     }
+}
+
+// One value edited by hand into another shape costs that value alone.
+TEST_F(SettingsStoreTest, ABadPairOrSectionIsSkippedAlone)
+{
+    const QByteArray edited = R"({"Settings": [["BrowserMode", 1], ["GotoLink", "True"], ["Loose"]],
+                                   "Extra": {"a": "b"},
+                                   "Locations": [["1", "http://a.example/"], [2, "http://b.example/"],
+                                                 ["3", "http://c.example/"]]})";
+    writeFile(folder.path(), "Headliner/settings.json", edited);
+    SettingsStore settings = store();
+    EXPECT_EQ(settings.GetAllSettings("Settings"), (SettingPairs{{"GotoLink", "True"}}));
+    EXPECT_EQ(settings.GetAllSettings("Locations"),
+              (SettingPairs{{"1", "http://a.example/"}, {"3", "http://c.example/"}}));
+    EXPECT_FALSE(settings.HasSection("Extra"));
+
+    ASSERT_TRUE(settings.SaveSetting("Settings", "RefreshNewsMin", "5"));
+    EXPECT_EQ(readFile(path() + ".bad"), edited) << "what was skipped is kept aside";
+    EXPECT_EQ(settings.GetAllSettings("Locations").size(), 2);
 }
 
 TEST_F(SettingsStoreTest, UnwritableFolderReportsFailureAndKeepsTheFile)

@@ -23,11 +23,12 @@ struct ProgressSeen {
     QString message;
     int value, maximum;
     bool barVisible, downloadEnabled, stopEnabled, timerActive;
+    int messagesShown;
     bool operator==(const ProgressSeen&) const = default;
 };
 
 
-TEST(ReaderDownload, ProgressPerLocationAndOneMessagePerProgressWithAnError)
+TEST(ReaderDownload, ProgressPerLocationAndTheFailuresInOneMessageAtTheEnd)
 {
     ReaderFixture f;
     const QString good = f.serveFixture("rss20.xml");
@@ -44,25 +45,27 @@ TEST(ReaderDownload, ProgressPerLocationAndOneMessagePerProgressWithAnError)
     QObject::connect(&reader.moNews(), &model::clsNews::Progress, &reader, [&] {
         seen.append({reader.stbStatus()->message(), reader.pbrProgress()->value(), reader.pbrProgress()->maximum(),
                      reader.pbrProgress()->isVisible(), reader.toolbarButton("download")->isEnabled(),
-                     reader.stopButton()->isEnabled(), false});
+                     reader.stopButton()->isEnabled(), reader.tmrRefresh()->isActive(),
+                     int(f.messages.shown.size())});
     });
     reader.DownloadNews();
 
-    EXPECT_EQ(seen, (QList<ProgressSeen>{{good, 1, 4, true, false, true, false},
-                                          {missing, 2, 4, true, false, true, false},
-                                          {second, 3, 4, true, false, true, false},
-                                          {lastMissing, 4, 4, true, false, true, false}}));
-    // The failure of the second location is reported at the third's Progress;
-    // the last location's failure has no Progress after it.
+    // The timer is armed only by the end of the download.
+    EXPECT_EQ(seen, (QList<ProgressSeen>{{good, 1, 4, true, false, true, false, 0},
+                                          {missing, 2, 4, true, false, true, false, 0},
+                                          {second, 3, 4, true, false, true, false, 0},
+                                          {lastMissing, 4, 4, true, false, true, false, 0}}));
     ASSERT_EQ(f.messages.shown.size(), 1);
     EXPECT_EQ(f.messages.shown.first().icon, MessageIcon::Exclamation);
-    EXPECT_EQ(f.messages.shown.first().title, "Headliner");
+    EXPECT_EQ(f.messages.shown.first().title, reader.windowTitle());
     EXPECT_TRUE(f.messages.shown.first().text.contains(missing));
+    EXPECT_TRUE(f.messages.shown.first().text.contains(lastMissing));
 
     EXPECT_EQ(reader.stbStatus()->message(), "Downloaded news");
     EXPECT_FALSE(reader.pbrProgress()->isVisible());
     EXPECT_TRUE(reader.toolbarButton("download")->isEnabled());
     EXPECT_FALSE(reader.stopButton()->isEnabled());
+    EXPECT_TRUE(reader.tmrRefresh()->isActive());
     EXPECT_EQ(treeTexts(reader).size(), 0) << "the tree window is not loaded before Load";
     EXPECT_EQ(reader.moNews().ChannelCount(), 2);
 }
@@ -125,21 +128,24 @@ TEST(ReaderDownload, EscapeWithoutADownloadDoesNothing)
     EXPECT_EQ(reader.moNews().ChannelCount(), 1) << "no stale cancel cut the next download short";
 }
 
-// Stop pressed while a Progress handler is still busy (here: while its error
-// message is up) still stops the download.
-TEST(ReaderDownload, StopDuringAProgressMessageStillStops)
+// Stop pressed while a Progress handler is still running (before the load
+// it announces has begun) still stops the download.
+TEST(ReaderDownload, StopDuringAProgressHandlerStillStops)
 {
     ReaderFixture f;
     const QString slow = f.serveFixture("rss10.xml", 200);
     const QString last = f.serveFixture("rss20.xml");
-    f.storeLocations({f.server.urlText("/missing.xml"), slow, last});
+    f.storeLocations({f.serveFixture("rss092.xml"), slow, last});
     frmMain& reader = f.create();
     reader.LoadSettings();
     reader.show();
-    f.messages.whileShown = [&](const auto&) { reader.StopDownload(); };
+    QObject::connect(&reader.moNews(), &model::clsNews::Progress, &reader, [&](int position) {
+        if (position == 2)
+            reader.StopDownload();
+    });
     reader.DownloadNews();
-    EXPECT_EQ(f.messages.shown.size(), 1);
     EXPECT_FALSE(reader.moNews().Channels().contains(last));
+    EXPECT_TRUE(f.messages.shown.isEmpty());
 }
 
 TEST(ReaderDownload, RefreshRuleWithAnInjectedClock)
@@ -236,8 +242,11 @@ TEST(ReaderDownload, SaveMenuWritesTheDayFileAndTheExport)
     EXPECT_TRUE(ocs.contains("Headliner news"));
     EXPECT_TRUE(ocs.contains("Orchard Row Bulletin"));
 
-    reader.ButtonMenuClick("rss");  // keys compare with case: nothing
+    // Keys compare with case, and the button itself acts only through its menu.
+    QFile::remove(f.dayCache());
+    reader.ButtonMenuClick("rss");
     reader.ButtonClick("save");
+    EXPECT_FALSE(QFile::exists(f.dayCache()));
 }
 
 } // namespace

@@ -83,7 +83,7 @@ protected:
     QString second;
 };
 
-TEST_F(ReaderFeedsTest, ConfirmedOptionsAreReadBackWithTheirConversions)
+TEST_F(ReaderFeedsTest, ConfirmedOptionsReachTheReaderAndItsTimer)
 {
     struct Case {
         const char* name;
@@ -92,10 +92,11 @@ TEST_F(ReaderFeedsTest, ConfirmedOptionsAreReadBackWithTheirConversions)
         int minutes;
         bool timerOn;
     };
+    // How the text converts is tested where it is parsed; here the reader's
+    // wiring: the minutes it keeps and whether its timer runs.
     const Case cases[] = {
-        {"decimal rounds half to even", true, "2.5", 2, true},
+        {"refresh on", true, "15", 15, true},
         {"no number: 0 minutes, timer on", true, "abc", 0, true},
-        {"blanks inside are skipped", true, " 1 5", 15, true},
         {"refresh off", false, "30", 0, false},
     };
     for (const Case& c : cases) {

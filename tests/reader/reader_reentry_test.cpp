@@ -35,22 +35,24 @@ TEST(ReaderReentry, DownloadRefreshTimerAndNewsDuringADownload)
     const int before = f.requests();
     f.clock = f.clock.addDays(1);  // no day file for "refresh"; the timer is long due
     f.messages.answer = platform::desktop::MessageAnswer::Yes;
+    const QStringList treeBefore = treeTexts(reader);
     duringNextFetch(reader, [&] {
         reader.ButtonClick("download");
-        reader.ButtonClick("refresh");   // cannot read while busy: asks, Yes, ignored
+        reader.ButtonClick("refresh");   // cannot read while busy: says so, asks nothing
         reader.tmrRefresh_Timer();       // due, but busy: ignored, timer left off
         EXPECT_FALSE(reader.tmrRefresh()->isActive());
         reader.ButtonClick("news");
+        EXPECT_EQ(treeTexts(reader), treeBefore) << "the tree still shows what it was filled from";
         reader.ButtonMenuClick("RSS");
-        // The settings dialog's OK: the list is rewritten in place, the load of new ones refused.
-        reader.ApplyLocations({f.server.urlText("/rss20.xml"), f.server.urlText("/rss10.xml")});
+        // The settings dialog's OK, dropping the second feed: kept for the end.
+        reader.ApplyLocations({f.server.urlText("/rss20.xml")});
     });
     reader.DownloadNews();
-    EXPECT_EQ(f.requests(), before + 2) << "one download ran";
-    ASSERT_EQ(f.messages.shown.size(), 1) << f.messages.shown.last().text.toStdString();
+    EXPECT_EQ(f.requests(), before + 2) << "one download ran, and the edit fetched nothing new";
+    EXPECT_TRUE(f.messages.shown.isEmpty()) << f.messages.texts().join('\n').toStdString();
     EXPECT_TRUE(reader.tmrRefresh()->isActive()) << "armed again by the download's end";
     EXPECT_TRUE(reader.toolbarButton("download")->isEnabled());
-    EXPECT_EQ(reader.moNews().ChannelCount(), 2);
+    EXPECT_EQ(reader.moNews().ChannelCount(), 1);
 }
 
 TEST(ReaderReentry, ChoosingNodesAndClosingTheTreeDuringADownload)
@@ -87,14 +89,15 @@ TEST(ReaderReentry, ClosingTheReaderDuringADownloadCancelsHidesAndDeletesLater)
     reader.DownloadNews();
     EXPECT_TRUE(hiddenAtOnce);
     ASSERT_TRUE(f.reader) << "not deleted while its download was on the stack";
-    EXPECT_FALSE(f.reader->moNews().Channels().contains(f.server.urlText("/rss10.xml")))
-        << "cancelled: the second feed is not loaded";
+    const auto* second = f.reader->moNews().Channels().find(f.server.urlText("/rss10.xml"));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE((*second)->Stale()) << "cancelled: the second feed keeps its earlier channel, not loaded again";
     EXPECT_EQ(f.store().GetAllSettings("Locations").size(), 2) << "settings saved at close";
     deliverDeferredDeletes();
     EXPECT_FALSE(f.reader);
 }
 
-TEST(ReaderReentry, ClosingTheReaderWhileAProgressMessageIsUp)
+TEST(ReaderReentry, ClosingTheReaderWhileTheFailureMessageIsUp)
 {
     SlowDownload f;
     frmMain& reader = *f.reader;

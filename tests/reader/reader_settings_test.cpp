@@ -2,7 +2,7 @@
 
 #include "model/GeneralDate.h"
 #include "platform/desktop/WindowPlacement.h"
-#include "reader/RefreshRule.h"
+#include "model/GeneralDate.h"
 #include "support/TestFiles.h"
 
 #include <QGuiApplication>
@@ -92,12 +92,15 @@ TEST(ReaderSettings, StoredTextsThatDoNotConvert)
         {"frmMainPos", "1500,x,7500,6000", [](frmMain& r) {
              EXPECT_EQ(r.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
          }},
+        {"frmMainPos", "inf,nan,7500,6000", [](frmMain& r) {
+             EXPECT_EQ(r.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+         }},
         {"BrowserMode", "built-in", [](frmMain& r) { EXPECT_EQ(r.BrowserMode(), 0); }},
         {"GotoLink", "maybe", [](frmMain& r) { EXPECT_FALSE(r.GotoLink()); }},
         {"GotoLink", "true", [](frmMain& r) { EXPECT_TRUE(r.GotoLink()); }},
         {"RefreshNewsMin", "often", [](frmMain& r) { EXPECT_EQ(r.RefreshNewsMin(), 0); }},
         {"RefreshNewsMin", "99999999999", [](frmMain& r) { EXPECT_EQ(r.RefreshNewsMin(), 0); }},
-        {"LastDownload", "not a date", [](frmMain& r) { EXPECT_EQ(r.LastDownload(), zeroDate()); }},
+        {"LastDownload", "not a date", [](frmMain& r) { EXPECT_EQ(r.LastDownload(), model::zeroDate()); }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE((each.key + "=" + each.value).toStdString());

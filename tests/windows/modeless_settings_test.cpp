@@ -30,7 +30,8 @@ TEST(ModelessSettings, OkHandsTheListOverAndCancelDiscardsIt)
     frmSettings dialog;
     QList<QStringList> confirmed;
     QObject::connect(&dialog, &frmSettings::locationsConfirmed,
-                     [&](const QStringList& locations) {
+                     [&](const QStringList& openedWith, const QStringList& locations) {
+                         EXPECT_EQ(openedWith, ReaderLocations);
                          EXPECT_FALSE(dialog.isVisible()) << "hidden before the reader takes over";
                          confirmed.append(locations);
                      });

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 using platform::SettingsStore;
@@ -79,6 +81,20 @@ TEST_F(NewsTreeTest, SavedPlacementAppliesOnlyWithFourNumbers)
         store().SaveSetting("Settings", "frmMenuPos", each.saved);
         frmMenu window(store(), &reader);
         EXPECT_EQ(window.geometry(), each.expected.value_or(designTime));
+    }
+}
+
+// A placement stored on a larger set of screens still leaves the window
+// wholly on one.
+TEST_F(NewsTreeTest, SavedPlacementOffEveryScreenIsBroughtOntoOne)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString& saved : {"300000,300000,3000,5000", "-300000,-300000,3000,5000", "0,0,400000,400000"}) {
+        SCOPED_TRACE(saved.toStdString());
+        store().SaveSetting("Settings", "frmMenuPos", saved);
+        frmMenu window(store(), &reader);
+        // The frame's width is not known before the window is shown.
+        EXPECT_TRUE(screen.contains(window.geometry())) << window.geometry().x() << "," << window.geometry().y();
     }
 }
 
@@ -255,7 +271,9 @@ TEST(StoredPlacement, TextsInBothFormsAndWhatIsRefused)
     EXPECT_EQ(platform::desktop::singlePlacementText({100, 200.5, 3000, 1.0 / 3}), "100,200.5,3000,0.3333333");
     EXPECT_EQ(platform::desktop::placementText({100, 200.4, 3000, 5000}), "100,200,3000,5000");
     EXPECT_EQ(parsePlacement(" 100, 200.5 ,3000,5000"), (OuterTwips{100, 200.5, 3000, 5000}));
-    for (const QString& refused : {"", "1,2,3", "1,2,3,4,5", "1,,3,4", "a,2,3,4", "1;2;3;4"})
+    EXPECT_EQ(parsePlacement("-491505,0,491505,1"), (OuterTwips{-491505, 0, 491505, 1})) << "the far edge";
+    for (const QString& refused : {"", "1,2,3", "1,2,3,4,5", "1,,3,4", "a,2,3,4", "1;2;3;4", "inf,0,3000,5000",
+                                   "0,nan,3000,5000", "0,0,1e300,5000", "0,0,3000,-491506"})
         EXPECT_FALSE(parsePlacement(refused)) << refused.toStdString();
 }
 

@@ -38,6 +38,8 @@ TEST(SettingsOptions, FilledAsTheReaderHoldsThem)
     }
 }
 
+// How the text converts is RefreshMinutes' own table; here only what the
+// refresh box does with it.
 TEST(SettingsOptions, ReadBackWithTheRefreshTextConverted)
 {
     const struct {
@@ -47,9 +49,7 @@ TEST(SettingsOptions, ReadBackWithTheRefreshTextConverted)
         int minutes;
     } cases[] = {
         {true, "15", true, 15},
-        {true, "2.5", true, 2},
         {true, "abc", true, 0},
-        {true, "", true, 0},
         {false, "15", false, 0},
     };
     for (const auto& test : cases) {

@@ -29,7 +29,6 @@ public:
     // Deletes the owner (later, from the event loop) once no call is in progress.
     void request();
     bool requested() const { return requested_; }
-    int callsInProgress() const { return calls_; }
 
 private:
     void leave();

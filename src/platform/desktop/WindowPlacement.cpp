@@ -3,12 +3,15 @@
 #include "platform/desktop/Twips.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace platform::desktop {
 namespace {
@@ -54,11 +57,38 @@ private:
     QSize applied_;
 };
 
+// Beyond this no screen reaches (a 16-bit pixel coordinate, in twips), and
+// the pixel arithmetic of a window must not overflow.
+constexpr double MaxTwips = 32767.0 * 15;
+
 std::optional<double> number(const QString& part)
 {
     bool ok = false;
     const double value = part.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    if (!ok || !std::isfinite(value) || std::abs(value) > MaxTwips)
+        return std::nullopt;
+    return value;
+}
+
+// The screen showing most of `frame`, else the one nearest to it.
+QScreen* screenFor(const QRect& frame)
+{
+    QScreen* best = QGuiApplication::primaryScreen();
+    qint64 bestOverlap = -1;
+    qint64 bestDistance = std::numeric_limits<qint64>::max();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        const QRect shared = area.intersected(frame);
+        const qint64 overlap = shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
+        const QPoint gap = area.center() - frame.center();
+        const qint64 distance = qint64(gap.x()) * gap.x() + qint64(gap.y()) * gap.y();
+        if (overlap > bestOverlap || (overlap == bestOverlap && distance < bestDistance)) {
+            best = screen;
+            bestOverlap = overlap;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 QString joined(const OuterTwips& p, const std::function<QString(double)>& text)
@@ -110,6 +140,25 @@ OuterTwips outerTwips(const QWidget* window)
 double clientHeightTwips(const QWidget* window)
 {
     return pixelsToTwips(window->height());
+}
+
+void keepOnScreen(QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    QScreen* screen = screenFor(frame);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize extra = frameExtra(window);
+    const QSize outer(std::min(frame.width(), area.width()), std::min(frame.height(), area.height()));
+    if (outer != frame.size())
+        window->resize(std::max(1, outer.width() - extra.width()), std::max(1, outer.height() - extra.height()));
+    const int left = std::clamp(frame.left(), area.left(), area.right() + 1 - outer.width());
+    const int top = std::clamp(frame.top(), area.top(), area.bottom() + 1 - outer.height());
+    // By how much, not where to: before the window is framed, move() may
+    // place the client area or the frame.
+    if (left != frame.left() || top != frame.top())
+        window->move(window->pos() + QPoint(left - frame.left(), top - frame.top()));
 }
 
 void setOuterTwips(QWidget* window, const OuterTwips& placement)

@@ -18,7 +18,8 @@ struct OuterTwips {
 };
 
 // The stored form "Left,Top,Width,Height": exactly four numbers, or nothing
-// (another count of parts, or a part that is not a number).
+// (another count of parts, or a part that is not a number, not finite, or
+// beyond any screen).
 std::optional<OuterTwips> parsePlacement(const QString& text);
 // Each number as its whole decimal text.
 QString placementText(const OuterTwips& placement);
@@ -30,6 +31,10 @@ QString singlePlacementText(const OuterTwips& placement);
 OuterTwips outerTwips(const QWidget* window);
 // The client area's height in twips.
 double clientHeightTwips(const QWidget* window);
+// Moves (and, if it must, shrinks) the window so that its outer rectangle
+// lies on the screen showing most of it, or else the nearest one: a stored
+// placement from another set of screens never leaves a window out of reach.
+void keepOnScreen(QWidget* window);
 // Moves and sizes the window so that its outer rectangle is `placement`.
 // The frame is often not known before the window manager has framed the
 // window, so the size is set again once the frame appears.

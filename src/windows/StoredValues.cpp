@@ -1,4 +1,4 @@
-#include "reader/StoredValues.h"
+#include "windows/StoredValues.h"
 
 #include "model/NewsError.h"
 #include "model/WholeNumber.h"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/clsNews.h"
+
+#include <QString>
+
+class frmMenu;
+
+namespace reader {
+
+// The news the tree shows, as copies of the channels it was filled from: a
+// node names what it shows even while a download rebuilds the collection
+// underneath, until the tree is filled anew.
+class PublishedNews {
+public:
+    // Takes copies of `channels` and fills `tree` with them anew (no tree:
+    // only the copies are taken).
+    void publish(const model::ChannelCollection& channels, frmMenu* tree);
+    // Adds the channels of `channels` past the ones shown, in their order,
+    // without touching the nodes there: for a collection that is filled
+    // from empty, one channel after another.
+    void appendArrived(const model::ChannelCollection& channels, frmMenu* tree);
+    // Fills `tree` anew from the copies (the tree window came back).
+    void refill(frmMenu* tree) const;
+    // What the path names among the copies, as clsNews::GetItemByPath
+    // (and with its errors).
+    model::NewsObject find(const QString& path) const;
+    // The title, as text, of the channel shown for `location` (letter case
+    // aside); empty when none is.
+    QString titleFor(const QString& location) const;
+    bool isEmpty() const { return shown_.isEmpty(); }
+
+private:
+    void addChannelNodes(const model::clsNewsChannel& channel, frmMenu* tree) const;
+
+    model::ChannelCollection shown_;
+};
+
+} // namespace reader
