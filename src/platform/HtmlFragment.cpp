@@ -39,6 +39,15 @@ _xmlNode* HtmlFragment::firstNode() const
     return doc_ ? doc_->children : nullptr;
 }
 
+_xmlNode* nextInDocumentOrder(_xmlNode* node, const _xmlNode* root)
+{
+    if (node->children)
+        return node->children;
+    while (node && node != root && !node->next)
+        node = node->parent;
+    return node && node != root ? node->next : nullptr;
+}
+
 void HtmlFragment::DocumentFree::operator()(_xmlDoc* doc) const
 {
     xmlFreeDoc(doc);

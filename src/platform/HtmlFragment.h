@@ -36,4 +36,8 @@ private:
     std::unique_ptr<_xmlDoc, DocumentFree> doc_;
 };
 
+// The node after `node` in document order, staying below `root` (the whole
+// document when null); null after the last. Walks without recursion.
+_xmlNode* nextInDocumentOrder(_xmlNode* node, const _xmlNode* root = nullptr);
+
 } // namespace platform

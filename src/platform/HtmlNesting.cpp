@@ -16,20 +16,12 @@ bool named(const _xmlNode* node, std::string_view name)
     return node->type == XML_ELEMENT_NODE && name == reinterpret_cast<const char*>(node->name);
 }
 
-// The first element called `name` below `root` (in document order).
+// The first element called `name` below `root`.
 _xmlNode* firstDescendantNamed(_xmlNode* root, std::string_view name)
 {
-    _xmlNode* node = root->children;
-    while (node) {
+    for (_xmlNode* node = nextInDocumentOrder(root, root); node; node = nextInDocumentOrder(node, root)) {
         if (named(node, name))
             return node;
-        if (node->children) {
-            node = node->children;
-            continue;
-        }
-        while (node != root && !node->next)
-            node = node->parent;
-        node = node == root ? nullptr : node->next;
     }
     return nullptr;
 }
