@@ -295,8 +295,10 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
 {
     const auto call = unload_.enter();
     model::NewsObject shown;
+    model::NewsObject channel;  // an item's links are read against its channel's
     try {
         shown = moNews_->GetItemByPath(sPath);
+        channel = moNews_->GetItemByPath(sPath.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/'));
     } catch (const model::NewsError&) {
         return;
     }
@@ -307,7 +309,8 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
 
     // The text is built before anything waits: a download during a wait
     // empties the channels and `shown` with them.
-    pages().Show(reader::BuildPageText(shown, GotoLink_));
+    const auto* itemChannel = std::get_if<model::clsNewsChannel*>(&channel);
+    pages().Show(reader::BuildPageText(shown, GotoLink_, itemChannel ? *itemChannel : nullptr));
 }
 
 reader::NewsPageDisplay& frmMain::pages()
