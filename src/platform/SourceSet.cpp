@@ -103,7 +103,11 @@ QString checkedSourceSet(const QString& srcset, const QUrl& base)
     while (reader.next(address, descriptors)) {
         const QString web = webAddress(address, base);
         const QStringList tokens = descriptors.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (web.isEmpty() || !std::all_of(tokens.begin(), tokens.end(), isDescriptor))
+        // An address that ends in a comma only once control characters
+        // are trimmed from it would lose the comma when the list is read
+        // again: such a candidate is left out rather than changed.
+        if (web.isEmpty() || web.endsWith(QLatin1Char(','))
+            || !std::all_of(tokens.begin(), tokens.end(), isDescriptor))
             continue;
         if (!checked.isEmpty())
             checked += QStringLiteral(", ");

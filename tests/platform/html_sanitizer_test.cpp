@@ -117,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
              "<img srcset=\"a.jpg 1x, javascript:x 2x,https://c.example/b.jpg 800w, d.jpg 2y, e.jpg,, f.jpg\">",
              "<img srcset=\"http://news.example/feed/a.jpg 1x, https://c.example/b.jpg 800w, "
              "http://news.example/feed/e.jpg, http://news.example/feed/f.jpg\">"},
-        Case{"srcset with nothing left", "<img srcset=\"data:x 1x\" alt=\"a\">", "<img alt=\"a\">"}),
+        Case{"srcset with nothing left", "<img srcset=\"data:x 1x\" alt=\"a\">", "<img alt=\"a\">"},
+        Case{"srcset address ending in a comma once trimmed",
+             QStringLiteral("<img srcset=\"a.jpg,\u0014 2x, b.jpg\">"),
+             "<img srcset=\"http://news.example/feed/b.jpg\">"}),
     [](const auto& info) { return testing::PrintToString(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
