@@ -3,6 +3,7 @@
 // time per unit (items_per_second) stays flat from 1x to 4x, and the load
 // stays within a small constant of the bare parse.
 #include "bench_main.h"
+#include "built_once.h"
 #include "model/clsNews.h"
 #include "model/clsNewsChannel.h"
 #include "platform/SafeXmlParser.h"
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <libxml/parser.h>
-
-#include <map>
 
 namespace {
 
@@ -97,20 +96,10 @@ constexpr int kItems = 10000;
 constexpr int kExpansionReferences = int(platform::kMaxEntityExpansion / 64 / 4 / 100 * 100);
 constexpr int kDayChannels = 10000;
 
-// Each document is built once per shape and size.
-const QByteArray& bytesOf(QByteArray (*build)(int), int units)
-{
-    static std::map<std::pair<QByteArray (*)(int), int>, QByteArray> made;
-    auto found = made.find({build, units});
-    if (found == made.end())
-        found = made.emplace(std::make_pair(build, units), build(units)).first;
-    return found->second;
-}
-
 void loadFeed(benchmark::State& state, QByteArray (*build)(int), int baseUnits)
 {
     const int units = baseUnits * int(state.range(0));
-    const QByteArray& bytes = bytesOf(build, units);
+    const QByteArray& bytes = benchsupport::builtOnce(build, units);
     for (auto _ : state) {
         model::clsNewsChannel channel;
         try {
@@ -127,7 +116,7 @@ void loadFeed(benchmark::State& state, QByteArray (*build)(int), int baseUnits)
 void bareParse(benchmark::State& state, QByteArray (*build)(int), int baseUnits)
 {
     const int units = baseUnits * int(state.range(0));
-    const QByteArray& bytes = bytesOf(build, units);
+    const QByteArray& bytes = benchsupport::builtOnce(build, units);
     for (auto _ : state) {
         xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "bench", nullptr,
                                       XML_PARSE_NONET | XML_PARSE_HUGE);
@@ -140,7 +129,7 @@ void bareParse(benchmark::State& state, QByteArray (*build)(int), int baseUnits)
 void loadDayFile(benchmark::State& state)
 {
     const int units = kDayChannels * int(state.range(0));
-    const QByteArray& bytes = bytesOf(dayFileWithManyChannels, units);
+    const QByteArray& bytes = benchsupport::builtOnce(dayFileWithManyChannels, units);
     QTemporaryDir dir;
     const QString path = dir.filePath("rss_053006.xml");
     QFile file(path);

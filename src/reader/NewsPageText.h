@@ -10,10 +10,16 @@ namespace reader {
 // content: it begins with "http://" or "https://", letter case as written.
 bool IsAddress(const QString& text);
 
-// The page text for a channel or an item: an HTML fragment (feed markup
-// inserted as it is) or, for an item with bGotoLink, the item's own link.
-// Nothing (an empty text) for no object, or for GotoLink on an item
-// without a link.
-QString BuildPageText(const model::NewsObject& obj, bool gotoLink);
+// The page text for a channel or an item: an HTML fragment or, for an item
+// with bGotoLink, the item's own link. Nothing (an empty text) for no
+// object, or for GotoLink on an item without a web link.
+//
+// Feed HTML reaches the page only through the sanitiser (HtmlSanitizer.h),
+// and every link through the address rule (WebAddress.h): relative links
+// are read against the channel's link (itself read against the feed's
+// location), a description's against its item's link. `itemChannel` is
+// the channel of an item (unused for a channel).
+QString BuildPageText(const model::NewsObject& obj, bool gotoLink,
+                      const model::clsNewsChannel* itemChannel = nullptr);
 
 } // namespace reader

@@ -269,8 +269,10 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
 {
     const auto call = unload_.enter();
     model::NewsObject shown;
+    model::NewsObject channel;  // an item's links are read against its channel's
     try {
         shown = published_.find(sPath);
+        channel = published_.find(sPath.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/'));
     } catch (const model::NewsError&) {
         return;
     }
@@ -281,7 +283,8 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
 
     // The text is built before anything waits: the tree may be filled anew
     // during a wait, and `shown` goes with what it was filled from.
-    pages().Show(reader::BuildPageText(shown, settings_.gotoLink));
+    const auto* itemChannel = std::get_if<model::clsNewsChannel*>(&channel);
+    pages().Show(reader::BuildPageText(shown, settings_.gotoLink, itemChannel ? *itemChannel : nullptr));
 }
 
 reader::NewsPageDisplay& frmMain::pages()

@@ -2,11 +2,16 @@
 
 #include "reader/DayFiles.h"
 #include "support/TestFiles.h"
+#include "support/WebProbe.h"
 #include "windows/frmMenu.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -105,6 +110,25 @@ QStringList treeTexts(frmMain& reader)
             texts.append("  " + channel->child(i)->text(0));
     }
     return texts;
+}
+
+void clickNode(frmMain& reader, const QString& text)
+{
+    QTreeWidget* tree = reader.newsTree()->tvwMenu();
+    const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    tree->scrollToItem(found.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+}
+
+QWebEngineView* pageView(frmMain& reader)
+{
+    return reader.findChild<QWebEngineView*>("ie", Qt::FindDirectChildrenOnly);
+}
+
+QString pageBody(frmMain& reader)
+{
+    return testsupport::evaluate(pageView(reader)->page(), "document.body.innerHTML").toString();
 }
 
 } // namespace readertest

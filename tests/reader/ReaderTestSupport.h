@@ -16,6 +16,8 @@
 
 #include <functional>
 
+class QWebEngineView;
+
 namespace readertest {
 
 using testsupport::AnsweringMessageBoxes;
@@ -66,5 +68,11 @@ void duringNextFetch(frmMain& reader, std::function<void()> action, int afterMs 
 void deliverDeferredDeletes();
 // The texts of the tree's nodes, channels and their items, as "text" and "  text".
 QStringList treeTexts(frmMain& reader);
+// Clicks the tree node with `text`, as the user does.
+void clickNode(frmMain& reader, const QString& text);
+// The reader's embedded browser ("ie"), null before the first page.
+QWebEngineView* pageView(frmMain& reader);
+// The markup of the embedded browser's body, as the browser holds it.
+QString pageBody(frmMain& reader);
 
 } // namespace readertest

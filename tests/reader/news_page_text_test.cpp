@@ -24,6 +24,7 @@ struct ItemCase {
     QString title, url, description;
     bool gotoLink;
     QString expected;
+    QString channelLink = {};
 };
 
 void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.name; }
@@ -34,7 +35,9 @@ TEST_P(ItemPageText, IsBuiltAsDescribed)
 {
     const ItemCase& c = GetParam();
     clsNewsItem item = makeItem(c.title, c.url, c.description);
-    EXPECT_EQ(reader::BuildPageText(&item, c.gotoLink), c.expected);
+    clsNewsChannel channel;
+    channel.setLink(c.channelLink);
+    EXPECT_EQ(reader::BuildPageText(&item, c.gotoLink, &channel).toStdString(), c.expected.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,11 +55,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "<a href=\"http://a/1\">http://a/1</a>"},
         ItemCase{"title reads as a secure address", "https://title", "", "D", false,
                  "<a href=\"\"></a><br/>D"},
-        ItemCase{"capital scheme in the title is a title", "HTTP://title", "u", "", false,
-                 "HTTP://title<br/><a href=\"u\">u</a>"},
+        ItemCase{"capital scheme in the title is a title", "HTTP://title", "http://a/1", "", false,
+                 "HTTP://title<br/><a href=\"http://a/1\">http://a/1</a>"},
+        ItemCase{"title shown as its text, escaped", "&#x0024;4300 <sup>2</sup> &amp; a&lt;b", "", "", false,
+                 "$4300 2 &amp; a&lt;b<br/><a href=\"\"></a>"},
+        ItemCase{"title that shows nothing", "<img src=x>", "", "D", false, "<a href=\"\"></a><br/>D"},
         ItemCase{"goto link", "T", "https://a/1", "D", true, "https://a/1"},
-        ItemCase{"goto link, capital scheme", "T", "HTTP://A/1", "D", true, "HTTP://A/1"},
-        ItemCase{"goto link without a url", "T", "", "D", true, ""}));
+        // A web link in capitals is a web link all the same: it is written
+        // as browsers read it, and so navigated to.
+        ItemCase{"goto link, capital scheme", "T", "HTTP://A/1", "D", true, "http://a/1"},
+        ItemCase{"goto link without a url", "T", "", "D", true, ""},
+        ItemCase{"relative link read against the channel link", "T", "/odd/2.html",
+                 "<a href=\"story.html\">s</a>", false,
+                 "T<br/><a href=\"http://host/odd/2.html\">http://host/odd/2.html</a>"
+                 "<br/><a href=\"http://host/odd/story.html\">s</a>",
+                 "http://host/feed/"},
+        ItemCase{"goto relative link", "T", "2.html", "", true, "http://host/feed/2.html", "http://host/feed/"},
+        ItemCase{"relative link without a web channel link", "T", "2.html", "", false,
+                 "T<br/><a href=\"\"></a>", "file:///feeds/"},
+        ItemCase{"script link shown as no link", "T", "javascript:alert(1)", "", false, "T<br/><a href=\"\"></a>"},
+        ItemCase{"goto script link", "T", "javascript:alert(1)", "", true, ""},
+        ItemCase{"goto file link", "T", "file:///etc/hostname", "", true, ""},
+        ItemCase{"markup characters in a link", "T", "http://a/?x=1&y=\"2\"><b>", "", false,
+                 "T<br/><a href=\"http://a/?x=1&amp;y=%222%22%3E%3Cb%3E\">http://a/?x=1&amp;y=%222%22%3E%3Cb%3E</a>"},
+        ItemCase{"description sanitised", "T", "http://a/1",
+                 "<style>p { display: none }</style><p onclick=\"x()\">D</p><script>x()</script>", false,
+                 "T<br/><a href=\"http://a/1\">http://a/1</a><br/><p>D</p>"},
+        ItemCase{"description without an item link read against the channel's", "T", "",
+                 "<img src=\"p.png\">", false, "T<br/><a href=\"\"></a><br/><img src=\"http://host/feed/p.png\">",
+                 "http://host/feed/"}));
 
 TEST(ChannelPageText, BareChannelIsTitleAndRule)
 {
@@ -64,6 +91,15 @@ TEST(ChannelPageText, BareChannelIsTitleAndRule)
     channel.setTitle("C");
     EXPECT_EQ(reader::BuildPageText(&channel, false),
               "<font size=\"4\" weight=\"bold\">C</font>" + kRule);
+}
+
+TEST(ChannelPageText, TitlesAreTheirTextEscaped)
+{
+    clsNewsChannel channel;
+    channel.setTitle("<i>C</i> &lt;&gt;");
+    channel.Items().push_back(makeItem("<script>x</script>T&#49;", "", ""));
+    EXPECT_EQ(reader::BuildPageText(&channel, false).toStdString(),
+              ("<font size=\"4\" weight=\"bold\">C &lt;&gt;</font><br/>T1<br/>" + kRule).toStdString());
 }
 
 TEST(ChannelPageText, ListsDescriptionAndEveryItemWhateverGotoLink)
@@ -81,6 +117,24 @@ TEST(ChannelPageText, ListsDescriptionAndEveryItemWhateverGotoLink)
         + kRule;
     EXPECT_EQ(reader::BuildPageText(&channel, false), expected);
     EXPECT_EQ(reader::BuildPageText(&channel, true), expected);
+}
+
+TEST(ChannelPageText, LinksAreReadAgainstTheChannelLinkAndItsFeedsAddress)
+{
+    clsNewsChannel channel;
+    channel.setTitle("C");
+    channel.setLocation("https://host/feeds/news.xml");
+    channel.setLink("/news/");
+    channel.setDescription("<a href=\"about.html\" onclick=\"x()\">about</a><meta http-equiv=\"refresh\">");
+    channel.Items().push_back(makeItem("T1", "1.html", "<img src=\"1.png\">"));
+    channel.Items().push_back(makeItem("T2", "javascript:x()", "<img src=\"2.png\">"));
+    const QString expected = "<font size=\"4\" weight=\"bold\">C</font>"
+                             "<br/><a href=\"https://host/news/about.html\">about</a><br/>"
+                             "<br/>T1<br/><a href=\"https://host/news/1.html\">https://host/news/1.html</a>"
+                             "<br/><img src=\"https://host/news/1.png\"><br/>"
+                             "<br/>T2<br/><img src=\"https://host/news/2.png\"><br/>"
+        + kRule;
+    EXPECT_EQ(reader::BuildPageText(&channel, false).toStdString(), expected.toStdString());
 }
 
 TEST(PageText, NothingForNoObject)

@@ -57,26 +57,6 @@ protected:
         return reader;
     }
 
-    // Clicks the tree node with `text`, as the user does.
-    static void clickNode(frmMain& reader, const QString& text)
-    {
-        QTreeWidget* tree = reader.newsTree()->tvwMenu();
-        const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1) << text.toStdString();
-        tree->scrollToItem(found.first());
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
-    }
-
-    static QWebEngineView* view(frmMain& reader)
-    {
-        return reader.findChild<QWebEngineView*>("ie", Qt::FindDirectChildrenOnly);
-    }
-
-    static QString body(frmMain& reader)
-    {
-        return testsupport::evaluate(view(reader)->page(), "document.body.innerHTML").toString();
-    }
-
     ReaderFixture f;
 };
 
@@ -87,20 +67,20 @@ TEST_F(ReaderPagesTest, ChosenChannelAndItemFillTheEmbeddedView)
     ASSERT_NE(reader.pageDisplay(), nullptr);
     QSignalSpy placed(&reader.pageDisplay()->builtIn(), &reader::BuiltInBrowser::pagePlaced);
     ASSERT_TRUE(placed.wait(15000));
-    ASSERT_NE(view(reader), nullptr);
-    EXPECT_TRUE(view(reader)->isVisible());
-    EXPECT_TRUE(platform::web::isTemplateUrl(view(reader)->url()));
+    ASSERT_NE(pageView(reader), nullptr);
+    EXPECT_TRUE(pageView(reader)->isVisible());
+    EXPECT_TRUE(platform::web::isTemplateUrl(pageView(reader)->url()));
     const QString page = f.server.urlText("/page");
-    EXPECT_EQ(body(reader), "<font size=\"4\" weight=\"bold\">Loopback News</font><br>Local pages<br><br>Local page"
-                            "<br><a href=\"" + page + "\">" + page + "</a><br><b>bold</b> words<br>"
-                            "<b>---------------------------------</b><br><br>");
+    EXPECT_EQ(pageBody(reader), "<font size=\"4\" weight=\"bold\">Loopback News</font><br>Local pages<br><br>Local page"
+                                "<br><a href=\"" + page + "\">" + page + "</a><br><b>bold</b> words<br>"
+                                "<b>---------------------------------</b><br><br>");
     // The layout gave the view the room between the toolbar and the status bar.
-    EXPECT_EQ(view(reader)->width(), reader.width());
-    EXPECT_GT(view(reader)->height(), reader.height() / 2);
+    EXPECT_EQ(pageView(reader)->width(), reader.width());
+    EXPECT_GT(pageView(reader)->height(), reader.height() / 2);
 
     clickNode(reader, "Local page");
     ASSERT_TRUE(placed.wait(5000));
-    EXPECT_EQ(body(reader), "Local page<br><a href=\"" + page + "\">" + page + "</a><br><b>bold</b> words");
+    EXPECT_EQ(pageBody(reader), "Local page<br><a href=\"" + page + "\">" + page + "</a><br><b>bold</b> words");
     EXPECT_EQ(reader.newsTree()->tvwMenu()->currentItem()->text(0), "Local page");
     EXPECT_TRUE(f.messages.shown.isEmpty());
 }
@@ -111,9 +91,9 @@ TEST_F(ReaderPagesTest, GotoLinkNavigatesToTheItemsOwnAddress)
     reader.setGotoLink(true);
     const int before = f.server.requestCount("/page");
     clickNode(reader, "Local page");
-    ASSERT_NE(view(reader), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view(reader)->title() == "Local page"; }, 15000));
-    EXPECT_EQ(view(reader)->url(), f.server.url("/page"));
+    ASSERT_NE(pageView(reader), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pageView(reader)->title() == "Local page"; }, 15000));
+    EXPECT_EQ(pageView(reader)->url(), f.server.url("/page"));
     EXPECT_EQ(f.server.requestCount("/page"), before + 1);
 }
 
@@ -131,7 +111,7 @@ TEST_F(ReaderPagesTest, ExternalModeWritesThePageFileAndOpensIt)
     const QString pageFile = programFolder.path() + "/templates/tmp.htm";
     ASSERT_EQ(f.browser.opened, QList<QUrl>{QUrl::fromLocalFile(pageFile)});
     EXPECT_TRUE(testsupport::readFile(pageFile).contains("<body>Local page<br/><a href=\"")) << testsupport::readFile(pageFile).toStdString();
-    EXPECT_EQ(view(reader), nullptr);
+    EXPECT_EQ(pageView(reader), nullptr);
 
     reader.setGotoLink(true);
     clickNode(reader, "Local page");

@@ -14,13 +14,14 @@
 namespace fuzzentry {
 namespace {
 
-constexpr std::array<Target, 6> allTargets{{
+constexpr std::array<Target, 7> allTargets{{
     {"ticker", &tickerText},
     {"prescan", &xmlPrescan},
     {"feed", &feedLoad},
     {"daycache", &dayCacheLoad},
     {"opml", &opmlImport},
     {"settings", &settingsStore},
+    {"sanitizer", &sanitizedHtml},
 }};
 
 } // namespace

@@ -22,4 +22,8 @@ void opmlImport(const std::uint8_t* data, std::size_t size);
 // The settings file read and written through the store.
 void settingsStore(const std::uint8_t* data, std::size_t size);
 
+// Feed HTML through the sanitiser: the output reads back as allowed
+// markup only, and sanitising it again changes nothing.
+void sanitizedHtml(const std::uint8_t* data, std::size_t size);
+
 } // namespace fuzzentry

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace platform {
+
+// The address rule for what feed text may link to or have a page load.
+// Each answer is the address in its fully encoded form, so that what a
+// browser reads is what was checked; an empty text means "no address".
+
+// An http or https address with a host. A relative address (no scheme, or
+// "//host/...") is resolved against `base` first. Tabs and line breaks
+// anywhere and blanks at either end are left out first, as browsers do.
+QString webAddress(const QString& written, const QUrl& base);
+
+// What a link may lead to: a web address as above, or a mailto address,
+// which is taken as written and never resolved.
+QString linkAddress(const QString& written, const QUrl& base);
+
+} // namespace platform
