@@ -240,7 +240,8 @@ TEST(TerminalOutput, ControlSequencesFromOutsideComeOutVisible)
         // A carriage return alone would let a line overwrite what was printed.
         {{"channel", c1}, "description: Over\\x0dwritten\n", {}},
         {{"channel", "--json", c1}, "\"title\":\"Dark \\u009b2J\\u007f \\\\ slash\"", {}},
-        {{"opml", c1}, "text=\"Dark &#x9b;2J&#x7f; \\ slash\"", {}},
+        // An outline's text is the title as it shows: controls are blanks there.
+        {{"opml", c1}, "text=\"Dark 2J \\ slash\"", {}},
         {{"fetch", hostileLocation}, {}, "/gone\\x1b]0;TITLE\\x07"},
     };
     for (const Case& c : cases) {

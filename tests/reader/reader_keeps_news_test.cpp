@@ -105,9 +105,10 @@ TEST(ReaderKeepsNews, StopLeavesTheUnreachedFeedsTheirNewsInTheTreeAndTheDayFile
 
     EXPECT_EQ(channelNodes(reader), f.titles);
     QTreeWidget* view = reader.newsTree()->tvwMenu();
-    EXPECT_TRUE(view->topLevelItem(0)->toolTip(0).isEmpty()) << "A was read afresh";
+    const QString stopped = QStringLiteral("Not downloaded: the download was stopped first.");
+    EXPECT_FALSE(view->topLevelItem(0)->toolTip(0).contains(stopped)) << "A was read afresh";
     for (int node = 1; node < 4; ++node)
-        EXPECT_FALSE(view->topLevelItem(node)->toolTip(0).isEmpty()) << "node " << node << " is an earlier copy";
+        EXPECT_TRUE(view->topLevelItem(node)->toolTip(0).contains(stopped)) << "node " << node << " is an earlier copy";
     EXPECT_EQ(dayFileTitles(f), f.titles);
     EXPECT_TRUE(f.messages.shown.isEmpty()) << "a stopped feed reports nothing: "
                                             << f.messages.texts().join('\n').toStdString();
