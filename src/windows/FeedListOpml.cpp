@@ -1,5 +1,7 @@
 #include "windows/FeedListOpml.h"
 
+#include "model/ChannelTitles.h"
+#include "model/OpmlExport.h"
 #include "model/OpmlImport.h"
 #include "platform/desktop/FileChooser.h"
 
@@ -54,11 +56,16 @@ std::optional<ImportedFeeds> FeedListOpml::importFeeds(const QStringList& listed
     return ImportedFeeds{imported.added, {importNote(imported), imported.summary()}};
 }
 
-std::optional<FeedListNote> FeedListOpml::exportFeeds(const QList<model::OpmlFeed>& feeds)
+std::optional<FeedListNote> FeedListOpml::exportFeeds(const QStringList& locations, const FeedStatusLookup& lookup)
 {
     const QString path = chooseFile(FileUse::Export);
     if (path.isEmpty())
         return std::nullopt;
+    const QList<FeedStatus> statuses = lookup ? lookup(locations) : QList<FeedStatus>();
+    QList<model::OpmlFeed> feeds;
+    feeds.reserve(locations.size());
+    for (qsizetype i = 0; i < locations.size(); ++i)
+        feeds.append({locations[i], model::titleOrLocation(statuses.value(i).title, locations[i])});
     QString error;
     if (!model::writeOpmlFile(path, feeds, &error))
         return aboutFile(error, path);

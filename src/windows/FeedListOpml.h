@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/OpmlExport.h"
+#include "windows/FeedStatus.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,8 +41,10 @@ public:
     // Reads the feeds of a chosen file that `listed` does not hold yet.
     // Nothing when no file was chosen.
     std::optional<ImportedFeeds> importFeeds(const QStringList& listed);
-    // Writes `feeds` to a chosen file. Nothing when no file was chosen.
-    std::optional<FeedListNote> exportFeeds(const QList<model::OpmlFeed>& feeds);
+    // Writes `locations` to a chosen file, each titled as `lookup` knows it
+    // once the file is chosen (the location standing in for a blank title).
+    // Nothing when no file was chosen.
+    std::optional<FeedListNote> exportFeeds(const QStringList& locations, const FeedStatusLookup& lookup);
 
 private:
     enum class FileUse { Import, Export };

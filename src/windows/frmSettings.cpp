@@ -1,6 +1,5 @@
 #include "windows/frmSettings.h"
 
-#include "model/ChannelTitles.h"
 #include "platform/desktop/ClassicFont.h"
 #include "platform/desktop/CloseBoxOnly.h"
 #include "platform/desktop/FixedWindow.h"
@@ -388,16 +387,9 @@ void frmSettings::cmdImport_Click()
     showNote(imported->note.text, imported->note.detail);
 }
 
-// Titled as the reader knows the feeds at the moment of the export.
 void frmSettings::cmdExport_Click()
 {
-    const QStringList locations = listedLocations();
-    QList<model::OpmlFeed> feeds;
-    feeds.reserve(locations.size());
-    const QList<windows::FeedStatus> statuses = statusLookup_ ? statusLookup_(locations) : QList<windows::FeedStatus>();
-    for (qsizetype i = 0; i < locations.size(); ++i)
-        feeds.append({locations[i], model::titleOrLocation(statuses.value(i).title, locations[i])});
-    if (const auto note = opml_->exportFeeds(feeds))
+    if (const auto note = opml_->exportFeeds(listedLocations(), statusLookup_))
         showNote(note->text, note->detail);
 }
 
