@@ -1,6 +1,6 @@
-// The settings dialog with long location lists: filling the list and sizing
-// its column, saving one more location (checked against every row), and
-// reading a long refresh text.
+// The settings dialog with long location lists: filling the list with the
+// feeds' titles and failures and sizing its columns, saving one more
+// location (checked against every row), and reading a long refresh text.
 #include "bench_main.h"
 #include "windows/RefreshMinutes.h"
 #include "windows/frmSettings.h"
@@ -18,10 +18,21 @@ QStringList locations(int count)
     return list;
 }
 
+// Every feed titled, every tenth failed, as the reader answers.
+QList<windows::FeedStatus> statuses(const QStringList& locations)
+{
+    QList<windows::FeedStatus> answer;
+    answer.reserve(locations.size());
+    for (qsizetype i = 0; i < locations.size(); ++i)
+        answer.append({QStringLiteral("Channel %1").arg(i), i % 10 == 0 ? QStringLiteral("HTTP 404") : QString()});
+    return answer;
+}
+
 void BM_OpenWithLocations(benchmark::State& state)
 {
     const QStringList list = locations(static_cast<int>(state.range(0)));
     frmSettings dialog;
+    dialog.setFeedStatusLookup(statuses);
     for (auto _ : state) {
         dialog.OpenModeless(list);
         dialog.hide();

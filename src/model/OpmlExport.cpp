@@ -1,11 +1,9 @@
 #include "model/OpmlExport.h"
 
-#include "model/LocationKey.h"
+#include "model/ChannelTitles.h"
 #include "model/clsNews.h"
-#include "platform/PlainText.h"
 #include "platform/PrivateFiles.h"
 
-#include <QHash>
 #include <QXmlStreamWriter>
 
 namespace model {
@@ -35,28 +33,13 @@ QString xmlText(const QString& text)
     return kept;
 }
 
-// Each title as a reader of the list shows it: as text, never its markup or
-// references, and no longer than a tooltip would show it.
-QHash<QString, QString> channelTitlesByLocation(const clsNews& news)
-{
-    QHash<QString, QString> titles;
-    const ChannelCollection& channels = news.Channels();
-    for (int i = 0; i < channels.count(); ++i)
-        titles.insert(locationKey(channels.keyAt(i)),
-                      platform::displayText(channels.at(i)->Title(), platform::FullTitleLength));
-    return titles;
-}
-
 } // namespace
 
 QList<OpmlFeed> opmlFeedsOf(const clsNews& news)
 {
-    const QHash<QString, QString> titles = channelTitlesByLocation(news);
     QList<OpmlFeed> feeds;
-    for (const QString& location : *news.Locations()) {
-        const QString title = titles.value(locationKey(location)).trimmed();
-        feeds.append({location, title.isEmpty() ? location : title});
-    }
+    for (const QString& location : *news.Locations())
+        feeds.append({location, titleOrLocation(channelTitle(news.Channels(), location), location)});
     return feeds;
 }
 

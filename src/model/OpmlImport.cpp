@@ -1,6 +1,7 @@
 #include "model/OpmlImport.h"
 
 #include "model/LocationKey.h"
+#include "platform/WebAddress.h"
 
 #include "platform/DocumentFetch.h"
 #include "platform/XmlDocument.h"
@@ -14,14 +15,6 @@
 
 namespace model {
 namespace {
-
-bool isWebAddress(const QString& address)
-{
-    const QUrl url(address);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 // The xmlUrl of every outline below `body`, in document order. The walk
 // keeps its own stack, so deep nesting costs no call depth.
@@ -105,7 +98,7 @@ OpmlImport importOpmlFile(const QString& path, const QStringList& held)
     for (const QString& location : held)
         seen.insert(locationKey(location));
     for (const QString& address : feedAddresses(body)) {
-        if (!isWebAddress(address))
+        if (!platform::isWebAddress(QUrl(address)))
             result.skipped.append({address, OpmlSkipReason::NotWebAddress});
         else if (seen.contains(locationKey(address)))
             result.skipped.append({address, OpmlSkipReason::Duplicate});

@@ -1,12 +1,11 @@
 #include "newsbar/HeadlineLink.h"
 
+#include "platform/WebAddress.h"
+
 std::optional<QUrl> webAddressOf(const QString& link)
 {
     const QUrl url(link.trimmed());
-    if (!url.isValid() || url.host().isEmpty())
-        return std::nullopt;
-    const QString scheme = url.scheme();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+    if (!platform::isWebAddress(url))
         return std::nullopt;
     return url;
 }

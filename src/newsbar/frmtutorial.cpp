@@ -1,7 +1,7 @@
 #include "newsbar/frmtutorial.h"
 
 #include "newsbar/Pictures.h"
-#include "newsbar/ScriptRunner.h"
+#include "platform/ProgramFolder.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/ClassicFont.h"
 #include "platform/desktop/FixedWindow.h"
@@ -48,9 +48,16 @@ frmtutorial::frmtutorial(DesktopServices desktop, QWidget* parent)
     centreOnScreen(this);
 }
 
+QUrl frmtutorial::tutorialPage()
+{
+    return QUrl::fromLocalFile(platform::besideProgram(QStringLiteral("templates/tutorial.htm")));
+}
+
+// A page shipped with the program, in the user's browser: nothing to
+// install, and it shows how to add feeds to this very program.
 void frmtutorial::Command1_Click()
 {
-    runScriptBesideProgram(desktop_, this, QStringLiteral("run.bat"));
+    desktop_.browser->openUrl(tutorialPage());
 }
 
 void frmtutorial::Command2_Click()

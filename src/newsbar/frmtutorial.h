@@ -4,13 +4,15 @@
 
 #include <QWidget>
 
-// The tutorial window of the first start. It offers the video and the codec
-// maker's page; leaving it ("Skip" or its close box) ends the program, which
+// The tutorial window of the first start. It offers the page on adding
+// feeds and the codec maker's page; leaving it ("Skip" or its close box) ends the program, which
 // the user is asked to start again.
 class frmtutorial : public QWidget {
     Q_OBJECT
 public:
     static QUrl codecPage();
+    // The short page on adding feeds that "Launch Video" opens.
+    static QUrl tutorialPage();
 
     explicit frmtutorial(platform::desktop::DesktopServices desktop, QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "platform/HttpFetch.h"
 
 #include "platform/ErrorCodes.h"
+#include "platform/WebAddress.h"
 
 #include <algorithm>
 
@@ -13,13 +14,6 @@
 
 namespace platform {
 namespace {
-
-bool isHttp(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty();
-}
 
 bool isRedirect(int status)
 {
@@ -110,7 +104,7 @@ HttpFetch::~HttpFetch()
 
 bool HttpFetch::start(const QUrl& url, const HttpValidators& validators)
 {
-    if (running_ || !isHttp(url))
+    if (running_ || !isWebAddress(url))
         return false;
     url_ = url;
     sent_ = safeValidators(validators);
@@ -186,7 +180,7 @@ bool HttpFetch::followRedirect()
              QStringLiteral("Too many redirects (more than %1)").arg(limits_.maxRedirects));
         return false;
     }
-    if (!isHttp(target)) {
+    if (!isWebAddress(target)) {
         fail(errc::RedirectRefused,
              QStringLiteral("Refused a redirect to %1").arg(target.toDisplayString()));
         return false;

@@ -22,14 +22,14 @@ QString asBrowsersReadIt(const QString& written)
     return text.mid(first, last - first);
 }
 
-bool isWeb(const QUrl& url)
-{
-    const QString scheme = url.scheme();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty();
-}
-
 } // namespace
+
+bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
 
 QString webAddress(const QString& written, const QUrl& base)
 {
@@ -40,7 +40,7 @@ QString webAddress(const QString& written, const QUrl& base)
     if (!url.isValid())
         return {};
     const QUrl resolved = url.isRelative() ? base.resolved(url) : url;
-    return isWeb(resolved) ? resolved.toString(QUrl::FullyEncoded) : QString();
+    return isWebAddress(resolved) ? resolved.toString(QUrl::FullyEncoded) : QString();
 }
 
 QString linkAddress(const QString& written, const QUrl& base)

@@ -5,6 +5,12 @@
 
 namespace platform {
 
+// An address the program may fetch or hand to a browser: a valid http or
+// https address with a host. Anything else (file:, javascript:, data:, a
+// bare path) is refused wherever an address comes from a feed, a file or a
+// server.
+bool isWebAddress(const QUrl& url);
+
 // The address rule for what feed text may link to or have a page load.
 // Each answer is the address in its fully encoded form, so that what a
 // browser reads is what was checked; an empty text means "no address".

@@ -59,12 +59,6 @@ model::NewsObject PublishedNews::find(const QString& path) const
     return model::itemByPath(shown_, path);
 }
 
-QString PublishedNews::titleFor(const QString& location) const
-{
-    const auto* channel = shown_.find(location);
-    return channel ? shownTitle((*channel)->Title()) : QString();
-}
-
 void PublishedNews::addChannelNodes(const model::clsNewsChannel& channel, frmMenu* tree) const
 {
     QTreeWidgetItem* channelNode = tree->addNode(shownTitle(channel.Title()), channel.Path());

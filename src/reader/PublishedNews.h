@@ -25,9 +25,8 @@ public:
     // What the path names among the copies, as clsNews::GetItemByPath
     // (and with its errors).
     model::NewsObject find(const QString& path) const;
-    // The title, as text, of the channel shown for `location` (letter case
-    // aside); empty when none is.
-    QString titleFor(const QString& location) const;
+    // The copies, in the order shown.
+    const model::ChannelCollection& channels() const { return shown_; }
     bool isEmpty() const { return shown_.isEmpty(); }
 
 private:

@@ -30,8 +30,10 @@ ReaderToolbar::ReaderToolbar(QWidget* parent) : QToolBar(parent), saveMenu_(new 
 
     QAction* save = button("save");
     save->setMenu(saveMenu_);
+    // The button has no command of its own: a click anywhere on it offers
+    // the menu, not only on its narrow arrow.
     if (auto* saveButton = qobject_cast<QToolButton*>(widgetForAction(save)))
-        saveButton->setPopupMode(QToolButton::MenuButtonPopup);
+        saveButton->setPopupMode(QToolButton::InstantPopup);
     connect(saveMenu_, &QMenu::triggered, this,
             [this](QAction* entry) { emit buttonMenuClicked(entry->objectName()); });
 }

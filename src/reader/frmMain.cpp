@@ -11,6 +11,7 @@
 #include "platform/desktop/Twips.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "reader/DayFiles.h"
+#include "reader/FeedStatuses.h"
 #include "reader/NewsPageDisplay.h"
 #include "reader/NewsPageText.h"
 #include "reader/ReaderStatusBar.h"
@@ -453,7 +454,7 @@ void frmMain::ShowSettingsDialog()
 {
     const auto call = unload_.enter();
     const QPointer<frmSettings> dialog = new frmSettings(this);
-    dialog->setTitleLookup([this](const QString& location) { return channelTitleFor(location); });
+    dialog->setFeedStatusLookup([this](const QStringList& locations) { return feedStatusesOf(locations); });
     windows::fillOptions(*dialog, {settings_.browserMode, settings_.gotoLink, settings_.refreshNewsMin >= 1, settings_.refreshNewsMin});
     // The dialog edits a copy: the list may change while it is open (a
     // download, the Add Feeds dialog), and only what the user changed in it
@@ -509,7 +510,9 @@ void frmMain::attachSharedSettings()
     frmSettings& shared = sharedSettingsDialog();
     const QPointer<frmMain> self(this);
     shared.setLocationSource([self] { return self ? self->currentLocations() : QStringList(); });
-    shared.setTitleLookup([self](const QString& location) { return self ? self->channelTitleFor(location) : QString(); });
+    shared.setFeedStatusLookup([self](const QStringList& locations) {
+        return self ? self->feedStatusesOf(locations) : QList<windows::FeedStatus>();
+    });
     connect(&shared, &frmSettings::locationsConfirmed, this, &frmMain::ApplyLocationEdit);
 }
 
@@ -521,9 +524,9 @@ QStringList frmMain::currentLocations() const
     return held;
 }
 
-QString frmMain::channelTitleFor(const QString& location) const
+QList<windows::FeedStatus> frmMain::feedStatusesOf(const QStringList& locations) const
 {
-    return published_.titleFor(location);
+    return reader::feedStatuses(published_.channels(), moNews_->LastFailures(), locations);
 }
 
 // ---- downloads -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "reader/NewsDownload.h"
 #include "reader/PublishedNews.h"
 #include "reader/ReaderServices.h"
+#include "windows/FeedStatus.h"
 #include "windows/ReaderSettings.h"
 #include "windows/frmMenu.h"
 
@@ -158,9 +159,9 @@ private:
     void attachSharedSettings();
     void reattachOwnedWindows();
     QStringList currentLocations() const;
-    // The title of the channel the tree shows for `location`; empty when
-    // there is none.
-    QString channelTitleFor(const QString& location) const;
+    // What the settings dialog shows beside the locations: the titles of
+    // the channels the tree shows and the failures of the last download.
+    QList<windows::FeedStatus> feedStatusesOf(const QStringList& locations) const;
 
     ReaderServices services_;
     platform::SettingsStore store_;

@@ -6,7 +6,7 @@
 namespace windows {
 namespace {
 
-const QString Section = QStringLiteral("Settings");
+const QString& Section = storedvalues::SettingsSection;
 const QString BrowserModeKey = QStringLiteral("BrowserMode");
 const QString GotoLinkKey = QStringLiteral("GotoLink");
 const QString RefreshNewsMinKey = QStringLiteral("RefreshNewsMin");

@@ -8,7 +8,7 @@ namespace storedvalues {
 std::optional<std::int32_t> wholeNumber(const QString& text)
 {
     try {
-        return model::toWholeNumber(text, QStringLiteral("Settings"));
+        return model::toWholeNumber(text, SettingsSection);
     } catch (const model::NewsError&) {
         return std::nullopt;
     }

@@ -24,6 +24,7 @@ frmSearch::frmSearch(BrowserOpener& browser, QWidget* parent) : QWidget(parent),
     Command1_ = addButton(this, QStringLiteral("Command1"), QStringLiteral("Search"), font(),
                           {3480, 405, 1200, 360});
     connect(Command1_, &QPushButton::clicked, this, &frmSearch::Command1_Click);
+    connect(Text1_, &QLineEdit::returnPressed, this, &frmSearch::Command1_Click);
 }
 
 void frmSearch::Command1_Click()

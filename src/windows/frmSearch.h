@@ -9,7 +9,8 @@ class QLineEdit;
 class QPushButton;
 
 // "Search for RSS Feeds": opens a web search for the typed phrase in the
-// default browser, a new page for every press; the window stays as it is.
+// default browser, a new page for every press of "Search" or of Enter in
+// the phrase box; the window stays as it is.
 class frmSearch : public QWidget {
     Q_OBJECT
 public:

@@ -1,20 +1,19 @@
 #include "windows/frmSettings.h"
 
-#include "model/OpmlExport.h"
-#include "model/OpmlImport.h"
 #include "platform/desktop/ClassicFont.h"
 #include "platform/desktop/CloseBoxOnly.h"
-#include "platform/desktop/FileChooser.h"
 #include "platform/desktop/FixedWindow.h"
+#include "platform/desktop/KeyPress.h"
 #include "platform/desktop/PlainToolTip.h"
 #include "platform/desktop/Twips.h"
 #include "windows/AutoSizeColumns.h"
+#include "windows/FeedListOpml.h"
+#include "windows/FeedRows.h"
+#include "windows/TypedLocation.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,7 +29,6 @@ using namespace platform::desktop;
 namespace {
 
 const QString DuplicateNote = QStringLiteral("Already in the list.");
-const QString OpmlFilter = QStringLiteral("OPML files (*.opml *.xml)");
 
 // The page area below the tab strip, in the dialog's client area.
 constexpr TwipsBox PageArea{120, 465, 5640, 4155};
@@ -43,28 +41,10 @@ Control* placed(Control* control, const QString& name, TwipsBox box)
     return control;
 }
 
-QString feedCount(qsizetype count)
-{
-    return count == 1 ? QStringLiteral("1 feed") : QStringLiteral("%1 feeds").arg(count);
-}
-
-QString importNote(const model::OpmlImport& imported)
-{
-    const QString added = QStringLiteral("%1 added").arg(imported.added.size());
-    return imported.skipped.isEmpty() ? added
-                                      : QStringLiteral("%1, %2 skipped").arg(added).arg(imported.skipped.size());
-}
-
-// A message about `path` as the short note shows it: the file by its name.
-QString aboutFile(const QString& message, const QString& path)
-{
-    return QString(message).replace(path, QFileInfo(path).fileName());
-}
-
 } // namespace
 
 frmSettings::frmSettings(QWidget* parent)
-    : QDialog(parent), files_(&systemFileChooser())
+    : QDialog(parent), opml_(new windows::FeedListOpml(this))
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -103,6 +83,7 @@ frmSettings::frmSettings(QWidget* parent)
     cmdOK_->setEnabled(false);
 
     connectControls();
+    connectKeys();
 }
 
 void frmSettings::buildSourcesPage(QFrame* page)
@@ -124,8 +105,7 @@ void frmSettings::buildSourcesPage(QFrame* page)
     cmdDelete_->setEnabled(false);
 
     lvwURLs_ = placed(new QTreeWidget(page), QStringLiteral("lvwURLs"), {120, 870, 5370, 2250});
-    lvwURLs_->setColumnCount(1);
-    lvwURLs_->setHeaderLabels({QStringLiteral("URL")});
+    windows::setUpFeedColumns(lvwURLs_);
     lvwURLs_->setRootIsDecorated(false);
     lvwURLs_->setUniformRowHeights(true);
     lvwURLs_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -186,17 +166,31 @@ void frmSettings::connectControls()
     connect(txtAutoRefresh_, &QLineEdit::textChanged, this, &frmSettings::enableOK);
 }
 
+void frmSettings::connectKeys()
+{
+    onKeyPress(lvwURLs_, Qt::Key_Delete, [this] {
+        if (!selectedRow())
+            return false;
+        cmdDelete_Click();
+        return true;
+    });
+    // While a location is being edited, Enter saves it rather than pressing OK.
+    onKeyPress(txtUrl_, Qt::Key_Return, [this] {
+        if (txtUrl_->isReadOnly() || !cmdSave_->isEnabled())
+            return false;
+        cmdSave_Click();
+        return true;
+    });
+}
+
 bool frmSettings::ShowSettings(model::LocationCollection& oLocations)
 {
     if (isVisible())
         return false;
-    modeless_ = false;
-    showOptions(true);
     QStringList rows;
     for (const QString& location : oLocations)
         rows.append(location);
-    fillList(rows);
-    cmdOK_->setEnabled(false);
+    enterMode(Mode::Settings, rows);
 
     const QPointer<frmSettings> alive(this);
     const int result = exec();
@@ -213,13 +207,7 @@ bool frmSettings::ShowSettings(model::LocationCollection& oLocations)
 
 void frmSettings::OpenModeless(const QStringList& locations)
 {
-    modeless_ = true;
-    openedWith_ = locations;
-    setModal(false);
-    showOptions(false);
-    fillList(locations);
-    resetEditing();
-    cmdOK_->setEnabled(false);
+    enterMode(Mode::AddFeeds, locations);
     show();
     raise();
     activateWindow();
@@ -239,8 +227,7 @@ void frmSettings::ProposeLocation(const QString& location)
 {
     ShowModeless();
     // "Save Feed" appends it rather than overwriting a row chosen earlier.
-    lvwURLs_->clearSelection();
-    lvwURLs_->setCurrentIndex(QModelIndex());
+    clearChoice();
     txtUrl_->setText(location);
     txtUrl_Change();
 }
@@ -252,18 +239,18 @@ void frmSettings::setLocationSource(std::function<QStringList()> source)
 
 void frmSettings::CloseModeless()
 {
-    if (modeless_ && isVisible())
+    if (mode_ == Mode::AddFeeds && isVisible())
         reject();
 }
 
 void frmSettings::setFileChooser(FileChooser* chooser)
 {
-    files_ = chooser ? chooser : &systemFileChooser();
+    opml_->setFileChooser(chooser);
 }
 
-void frmSettings::setTitleLookup(std::function<QString(const QString& location)> lookup)
+void frmSettings::setFeedStatusLookup(windows::FeedStatusLookup lookup)
 {
-    titleLookup_ = std::move(lookup);
+    statusLookup_ = std::move(lookup);
 }
 
 QStringList frmSettings::listedLocations() const
@@ -271,8 +258,19 @@ QStringList frmSettings::listedLocations() const
     QStringList locations;
     locations.reserve(lvwURLs_->topLevelItemCount());
     for (int row = 0; row < lvwURLs_->topLevelItemCount(); ++row)
-        locations.append(lvwURLs_->topLevelItem(row)->text(0));
+        locations.append(lvwURLs_->topLevelItem(row)->text(windows::LocationColumn));
     return locations;
+}
+
+void frmSettings::enterMode(Mode mode, const QStringList& locations)
+{
+    mode_ = mode;
+    openedWith_ = locations;
+    setModal(mode == Mode::Settings);
+    showOptions(mode == Mode::Settings);
+    fillList(locations);
+    resetEditing();
+    cmdOK_->setEnabled(false);
 }
 
 void frmSettings::fillList(const QStringList& locations)
@@ -283,18 +281,13 @@ void frmSettings::fillList(const QStringList& locations)
 
 void frmSettings::appendRows(const QStringList& locations)
 {
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(locations.size());
-    for (const QString& location : locations)
-        rows.append(new QTreeWidgetItem(QStringList{location}));
-    lvwURLs_->addTopLevelItems(rows);
+    lvwURLs_->addTopLevelItems(windows::feedRows(locations, statusLookup_));
     windows::AutoSizeColumns(lvwURLs_);
 }
 
 void frmSettings::resetEditing()
 {
-    lvwURLs_->clearSelection();
-    lvwURLs_->setCurrentIndex(QModelIndex());
+    clearChoice();
     txtUrl_->clear();
     lockUrl(true);
     showNote(QString());
@@ -321,7 +314,7 @@ void frmSettings::tabOptions_Click(int index)
 
 void frmSettings::lvwURLs_ItemClick(QTreeWidgetItem* row)
 {
-    txtUrl_->setText(row->text(0));
+    txtUrl_->setText(row->text(windows::LocationColumn));
     lockUrl(false);
     cmdDelete_->setEnabled(true);
     cmdSave_->setEnabled(false);
@@ -336,8 +329,7 @@ void frmSettings::txtUrl_Change()
 
 void frmSettings::cmdNew_Click()
 {
-    lvwURLs_->clearSelection();
-    lvwURLs_->setCurrentIndex(QModelIndex());
+    clearChoice();
     txtUrl_->clear();
     lockUrl(false);
     txtUrl_->setFocus();
@@ -345,8 +337,8 @@ void frmSettings::cmdNew_Click()
 
 void frmSettings::cmdSave_Click()
 {
-    const QString location = txtUrl_->text();
-    if (location.trimmed().isEmpty())
+    const QString location = windows::typedLocation(txtUrl_->text());
+    if (location.isEmpty())
         return;
     QTreeWidgetItem* row = selectedRow();
     // The location collection holds a location once, whatever its letter case.
@@ -356,10 +348,12 @@ void frmSettings::cmdSave_Click()
         showNote(DuplicateNote);
         return;
     }
-    if (row)
-        row->setText(0, location);
-    else
-        lvwURLs_->addTopLevelItem(new QTreeWidgetItem(QStringList{location}));
+    if (row) {
+        row->setText(windows::LocationColumn, location);
+        windows::refreshFeedRow(row, statusLookup_);
+    } else {
+        lvwURLs_->addTopLevelItems(windows::feedRows({location}, statusLookup_));
+    }
     windows::AutoSizeColumns(lvwURLs_);
     txtUrl_->clear();
     lockUrl(true);
@@ -372,48 +366,31 @@ void frmSettings::cmdDelete_Click()
     QTreeWidgetItem* row = selectedRow();
     if (!row)
         return;
+    // Unchosen before it goes: the list would choose a neighbour in its
+    // place and offer it for editing, and saving that would add a near-copy.
+    clearChoice();
     delete row;
-    // No neighbour is chosen in its place: a second press deletes nothing.
-    lvwURLs_->clearSelection();
-    lvwURLs_->setCurrentIndex(QModelIndex());
+    resetEditing();
     enableOK();
 }
 
 // The imported locations become rows like saved ones: only OK hands them on.
 void frmSettings::cmdImport_Click()
 {
-    const QString path = chooseOpmlFile(FileUse::Import);
-    if (path.isEmpty())
+    const auto imported = opml_->importFeeds(listedLocations());
+    if (!imported)
         return;
-    const model::OpmlImport imported = model::importOpmlFile(path, listedLocations());
-    if (!imported.ok) {
-        showNote(aboutFile(imported.errorDescription, path), imported.errorDescription);
-        return;
-    }
-    if (!imported.added.isEmpty()) {
-        appendRows(imported.added);
+    if (!imported->added.isEmpty()) {
+        appendRows(imported->added);
         enableOK();
     }
-    showNote(importNote(imported), imported.summary());
+    showNote(imported->note.text, imported->note.detail);
 }
 
 void frmSettings::cmdExport_Click()
 {
-    const QString path = chooseOpmlFile(FileUse::Export);
-    if (path.isEmpty())
-        return;
-    QList<model::OpmlFeed> feeds;
-    for (const QString& location : listedLocations()) {
-        const QString title = titleLookup_ ? titleLookup_(location).trimmed() : QString();
-        feeds.append({location, title.isEmpty() ? location : title});
-    }
-    QString error;
-    if (!model::writeOpmlFile(path, feeds, &error)) {
-        showNote(aboutFile(error, path), error);
-        return;
-    }
-    const QString done = QStringLiteral("%1 exported").arg(feedCount(feeds.size()));
-    showNote(done, QStringLiteral("%1 to %2").arg(done, QDir::toNativeSeparators(path)));
+    if (const auto note = opml_->exportFeeds(listedLocations(), statusLookup_))
+        showNote(note->text, note->detail);
 }
 
 void frmSettings::cmdOK_Click()
@@ -422,7 +399,7 @@ void frmSettings::cmdOK_Click()
     accept();
     // Hidden first: the reader downloads the new locations in its handler,
     // and a second OK pressed meanwhile must not hand the list over again.
-    if (modeless_)
+    if (mode_ == Mode::AddFeeds)
         emit locationsConfirmed(openedWith_, locations);
 }
 
@@ -435,32 +412,6 @@ void frmSettings::chkAutoRefresh_Click()
 void frmSettings::enableOK()
 {
     cmdOK_->setEnabled(true);
-}
-
-// The chosen file, or an empty text when the user cancelled, a choice was
-// already under way, or the dialog went while the file dialog was open (the
-// caller then touches nothing of it).
-QString frmSettings::chooseOpmlFile(FileUse use)
-{
-    if (choosingFile_)
-        return {};
-    choosingFile_ = true;
-    FileRequest request{.parent = this, .filter = OpmlFilter};
-    const QPointer<frmSettings> alive(this);
-    QString path;
-    if (use == FileUse::Import) {
-        request.caption = QStringLiteral("Import Feeds");
-        path = files_->chooseFileToOpen(request);
-    } else {
-        request.caption = QStringLiteral("Export Feeds");
-        request.suggestedName = QStringLiteral("feeds.opml");
-        request.defaultSuffix = QStringLiteral("opml");
-        path = files_->chooseFileToSave(request);
-    }
-    if (!alive)
-        return {};
-    choosingFile_ = false;
-    return path;
 }
 
 // The note beside txtUrl: one line, cut to fit; `detail`, the whole story,
@@ -479,6 +430,12 @@ void frmSettings::lockUrl(bool locked)
     txtUrl_->setPalette(colours);
 }
 
+void frmSettings::clearChoice()
+{
+    lvwURLs_->clearSelection();
+    lvwURLs_->setCurrentIndex(QModelIndex());
+}
+
 QTreeWidgetItem* frmSettings::selectedRow() const
 {
     const QList<QTreeWidgetItem*> selected = lvwURLs_->selectedItems();
@@ -489,7 +446,7 @@ QTreeWidgetItem* frmSettings::rowNamed(const QString& location, const QTreeWidge
 {
     for (int index = 0; index < lvwURLs_->topLevelItemCount(); ++index) {
         QTreeWidgetItem* row = lvwURLs_->topLevelItem(index);
-        if (row != except && row->text(0).compare(location, Qt::CaseInsensitive) == 0)
+        if (row != except && row->text(windows::LocationColumn).compare(location, Qt::CaseInsensitive) == 0)
             return row;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/clsNews.h"
+#include "windows/FeedStatus.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -21,7 +22,16 @@ namespace platform::desktop {
 class FileChooser;
 }
 
+namespace windows {
+class FeedListOpml;
+}
+
 // The settings dialog: the list of feed locations and the reader's options.
+// Each row shows, beside its location, the title of the channel loaded from
+// it, and a feed whose last download failed is marked, its error in the
+// row's tooltip. A typed location is trimmed, and one that starts with a
+// host name gets "http://" in front (windows::typedLocation). Delete deletes
+// the chosen row; Enter in the text box saves it.
 //
 // Modal use, by the reader's settings command: a fresh instance, whose option
 // controls the caller fills, then ShowSettings; the caller reads the options
@@ -61,9 +71,10 @@ public:
     // Where "Import..." and "Export..." ask for their file: the real file
     // dialogs unless set. The chooser must outlive the dialog.
     void setFileChooser(platform::desktop::FileChooser* chooser);
-    // The title "Export..." writes for a location (the loaded channel's
-    // title); the location itself when none is set or it gives an empty text.
-    void setTitleLookup(std::function<QString(const QString& location)> lookup);
+    // What the reader knows of the listed feeds: the titles shown beside
+    // them (and written by "Export...", the location standing in for a
+    // blank one) and their failures. Asked whenever rows are filled or saved.
+    void setFeedStatusLookup(windows::FeedStatusLookup lookup);
 
     // The rows of the list, in order.
     QStringList listedLocations() const;
@@ -93,12 +104,22 @@ signals:
     void locationsConfirmed(const QStringList& openedWith, const QStringList& locations);
 
 private:
+    // The two uses; everything that differs between them follows from the
+    // mode entered when the dialog opens.
+    enum class Mode {
+        Settings,  // modal, with the options; the caller takes the list on OK
+        AddFeeds   // modeless, feeds only; OK hands the list on by a signal
+    };
+    void enterMode(Mode mode, const QStringList& locations);
+
     void buildSourcesPage(QFrame* page);
     void buildAdvancedPage(QFrame* page);
     void connectControls();
+    void connectKeys();
     void fillList(const QStringList& locations);
     void appendRows(const QStringList& locations);
     void resetEditing();
+    void clearChoice();
     void showOptions(bool visible);
 
     void tabOptions_Click(int index);
@@ -113,8 +134,6 @@ private:
     void chkAutoRefresh_Click();
     void enableOK();
 
-    enum class FileUse { Import, Export };
-    QString chooseOpmlFile(FileUse use);
     void showNote(const QString& note, const QString& detail = QString());
     void lockUrl(bool locked);
     QTreeWidgetItem* selectedRow() const;
@@ -137,12 +156,11 @@ private:
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
 
-    bool modeless_ = false;
+    Mode mode_ = Mode::Settings;
     QStringList openedWith_;
     std::function<QStringList()> locationSource_;
-    platform::desktop::FileChooser* files_;
-    std::function<QString(const QString&)> titleLookup_;
-    bool choosingFile_ = false;
+    windows::FeedListOpml* opml_ = nullptr;
+    windows::FeedStatusLookup statusLookup_;
 };
 
 // The one settings dialog of the modeless use, created on first use and kept

@@ -114,32 +114,45 @@ TEST_F(FirstRunFixture, NextRunsTheSetUpScriptAndShowsTheTutorial)
 
 TEST_F(FirstRunFixture, MissingScriptsAreReportedAndTheWindowsGoOn)
 {
-    fixture.scripts.missing = QStringList{"regsvr.bat", "run.bat"};
+    fixture.scripts.missing = QStringList{"regsvr.bat"};
     frmtutorial& window = tutorial();
     EXPECT_TRUE(window.isVisible());
-    window.findChild<QPushButton*>("Command1")->click();  // "Launch Video"
-    EXPECT_TRUE(window.isVisible());
 
-    ASSERT_EQ(fixture.messages.shown.size(), 2);
+    ASSERT_EQ(fixture.messages.shown.size(), 1);
     const auto& setUp = fixture.messages.shown[0];
     EXPECT_EQ(setUp.icon, MessageIcon::Exclamation);
     EXPECT_EQ(setUp.title, "Welcome to Pelvo Desktop Headliner");
     EXPECT_TRUE(setUp.text.contains("regsvr.bat"));
-    const auto& video = fixture.messages.shown[1];
-    EXPECT_EQ(video.title, "Tutorial on using this application");
-    EXPECT_TRUE(video.text.contains("run.bat"));
     EXPECT_EQ(fixture.programEnds, 0);
 }
 
 TEST_F(FirstRunFixture, LaunchVideoAndCodecLinkLeaveTheTutorialOpen)
 {
     frmtutorial& window = tutorial();
-    window.findChild<QPushButton*>("Command1")->click();
+    window.findChild<QPushButton*>("Command1")->click();  // "Launch Video"
     clickMouse(window.findChild<QLabel*>("Label3"));
-    EXPECT_EQ(fixture.scripts.started, (QStringList{"regsvr.bat", "run.bat"}));
-    EXPECT_EQ(fixture.browser.opened, QList<QUrl>{frmtutorial::codecPage()});
+    EXPECT_EQ(fixture.scripts.started, QStringList{"regsvr.bat"}) << "no script for the video";
+    const QUrl page = QUrl::fromLocalFile(fixture.programFolder() + "/templates/tutorial.htm");
+    EXPECT_EQ(fixture.browser.opened, (QList<QUrl>{page, frmtutorial::codecPage()}));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(fixture.programEnds, 0);
+}
+
+// The page "Launch Video" opens ships with the program and is held to the
+// same content policy as the news pages: no scripts, frames or forms.
+TEST(TutorialPage, ShipsBesideTheProgramUnderTheNewsPagesContentPolicy)
+{
+    const QString templates = QStringLiteral(HEADLINER_PROGRAM_DIR "/templates/");
+    const auto policyOf = [](const QByteArray& page) {
+        const qsizetype start = page.indexOf("<meta http-equiv=\"Content-Security-Policy\"");
+        return start < 0 ? QByteArray() : page.mid(start, page.indexOf('>', start) - start);
+    };
+    const QByteArray tutorial = readFile(templates + "tutorial.htm");
+    ASSERT_FALSE(tutorial.isEmpty());
+    EXPECT_FALSE(policyOf(tutorial).isEmpty());
+    EXPECT_EQ(policyOf(tutorial), policyOf(readFile(templates + "default.htm")));
+    EXPECT_TRUE(tutorial.contains("New Feed")) << "it shows how to add a feed";
+    EXPECT_FALSE(tutorial.contains("<script"));
 }
 
 TEST_F(FirstRunFixture, SkipAsksForARestartAndEndsTheProgram)

@@ -167,6 +167,25 @@ TEST(HttpLoad, RedirectLoopsAndRedirectsToFilesFail)
     EXPECT_TRUE(toFile.bytes().isEmpty());
 }
 
+// A feed whose server moved to https is followed there. Nothing listens on
+// the https side here, so the transfer ends refused by the network, not by
+// the redirect.
+TEST(HttpLoad, ARedirectFromHttpToHttpsIsFollowed)
+{
+    quint16 closedPort;
+    {
+        LoopbackServer gone;
+        closedPort = gone.port();
+    }
+    LoopbackServer server;
+    server.redirect("/feed", QStringLiteral("https://127.0.0.1:%1/feed").arg(closedPort), 301);
+    DocumentFetch fetch;
+    fetchAndWait(fetch, server.urlText("/feed"));
+    EXPECT_EQ(server.requestCount("/feed"), 1);
+    EXPECT_NE(fetch.error().errorCode, errc::RedirectRefused) << fetch.error().reason.toStdString();
+    EXPECT_NE(fetch.error().errorCode, 0);
+}
+
 TEST(HttpLoad, ARefusedConnectionIsANetworkError)
 {
     quint16 closedPort;

@@ -9,6 +9,8 @@
 #include "reader/ReaderLauncher.h"
 #include "reader/ReaderStatusBar.h"
 #include "support/TestFiles.h"
+#include "support/ToolTipText.h"
+#include "windows/FeedRows.h"
 #include "windows/FrmOurFeeds.h"
 #include "windows/frmSearch.h"
 #include "windows/frmSettings.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +171,34 @@ TEST_F(ReaderFeedsTest, ExportNamesLoadedFeedsByTheirChannelTitles)
     const QByteArray opml = testsupport::readFile(exported);
     EXPECT_TRUE(opml.contains("text=\"Orchard Row Bulletin\"")) << opml.toStdString();
     EXPECT_TRUE(opml.contains("text=\"" + unloaded.toUtf8() + "\"")) << opml.toStdString();
+}
+
+// What the list shows beside each address comes from the news the reader
+// shows and its last download, in both uses of the dialog.
+TEST_F(ReaderFeedsTest, TheFeedListShowsChannelTitlesAndMarksAFailedFeedWithItsError)
+{
+    const QString missing = f.server.urlText("/gone.xml");
+    f.storeLocations({first, missing});
+    frmMain& reader = loadReader();
+    const auto check = [&](frmSettings& dialog) {
+        ASSERT_EQ(dialog.listedLocations(), (QStringList{first, missing}));
+        const QTreeWidgetItem* loaded = dialog.lvwURLs()->topLevelItem(0);
+        const QTreeWidgetItem* failed = dialog.lvwURLs()->topLevelItem(1);
+        EXPECT_EQ(loaded->text(windows::TitleColumn), "Orchard Row Bulletin");
+        EXPECT_TRUE(loaded->toolTip(windows::LocationColumn).isEmpty());
+        EXPECT_TRUE(failed->text(windows::TitleColumn).isEmpty());
+        EXPECT_FALSE(failed->icon(windows::LocationColumn).isNull());
+        const QString tip = testsupport::textShownByToolTip(failed->toolTip(windows::LocationColumn));
+        EXPECT_TRUE(tip.contains("404")) << tip.toStdString();
+    };
+    whenSettingsOpen(reader, [&](frmSettings& dialog) {
+        check(dialog);
+        dialog.cmdCancel()->click();
+    });
+    reader.ButtonClick("settings");
+
+    sharedSettingsDialog().ShowModeless();
+    check(sharedSettingsDialog());
 }
 
 TEST_F(ReaderFeedsTest, CancelledDialogChangesNothingAndDownloadsNothing)

@@ -8,10 +8,12 @@
 #include "windows/frmMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -113,6 +115,26 @@ TEST(ReaderStartup, ToolbarButtonsInOrderWithTheirTextsAndTheSaveMenu)
     EXPECT_EQ(entries, (QStringList{"OCS=Open Syndication", "RSS=RSS 1.0"}));
     EXPECT_TRUE(reader.toolbarButton("download")->isEnabled());
     EXPECT_FALSE(reader.stopButton()->isEnabled());
+}
+
+TEST(ReaderStartup, ClickingTheSaveButtonItselfOpensItsMenu)
+{
+    ReaderFixture f;
+    frmMain& reader = f.create();
+    reader.LoadSettings();
+    reader.show();
+    QAction* save = reader.toolbarButton("save");
+    QWidget* button = reader.tbrMenu()->widgetForAction(save);
+    ASSERT_NE(button, nullptr);
+    QWidget* popup = nullptr;
+    QTimer::singleShot(0, &reader, [&popup] {
+        popup = QApplication::activePopupWidget();
+        if (popup)
+            popup->close();
+    });
+    // Near its left edge, well away from the arrow.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    EXPECT_EQ(popup, save->menu());
 }
 
 TEST(ReaderStartup, LayoutFillsTheSpaceBetweenToolbarAndStatusBarWithTheBrowser)

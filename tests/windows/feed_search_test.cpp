@@ -66,3 +66,15 @@ TEST(FeedSearch, EveryPressOpensAPageAndTheWindowStays)
     EXPECT_EQ(window.Text1()->text(), "space news");
     EXPECT_EQ(window.windowTitle(), "Search for RSS Feeds");
 }
+
+TEST(FeedSearch, EnterInThePhraseBoxSearchesAsTheButtonDoes)
+{
+    RecordingBrowser browser;
+    frmSearch window(browser);
+    window.show();
+    typeText(window.Text1(), QStringLiteral("rss & atom"));
+    for (const int enter : {Qt::Key_Return, Qt::Key_Enter})
+        pressKey(window.Text1(), enter);
+    EXPECT_EQ(browser.opened, QList<QUrl>(2, windows::searchAddress(QStringLiteral("rss & atom"))));
+    EXPECT_TRUE(window.isVisible());
+}

@@ -130,9 +130,9 @@ TEST(SettingsDialog, SaveReplacesTheClickedRowAndAppendsAfterNewFeed)
              saveNew(open, QStringLiteral("http://fourth.example/"));
          },
          {ThreeFeeds[0], ThreeFeeds[1], ThreeFeeds[2], "http://fourth.example/"}},
-        {"text stored as typed, blanks kept",
+        {"the blanks around the text dropped",
          [](frmSettings& open) { saveNew(open, QStringLiteral("  feed.xml ")); },
-         {ThreeFeeds[0], ThreeFeeds[1], ThreeFeeds[2], "  feed.xml "}},
+         {ThreeFeeds[0], ThreeFeeds[1], ThreeFeeds[2], "feed.xml"}},
         {"a row may change only its letter case",
          [](frmSettings& open) { editRow(open, 0, ThreeFeeds[0].toUpper()); },
          {ThreeFeeds[0].toUpper(), ThreeFeeds[1], ThreeFeeds[2]}},
@@ -182,7 +182,7 @@ TEST(SettingsDialog, DeletingEveryRowThenOkEmptiesTheCollection)
         clickRow(open.lvwURLs(), 0);
         open.cmdDelete()->click();
         EXPECT_EQ(open.lvwURLs()->topLevelItemCount(), 0);
-        EXPECT_EQ(open.txtUrl()->text(), ThreeFeeds[0]) << "the text box is left as it was";
+        EXPECT_TRUE(open.txtUrl()->text().isEmpty());
         open.cmdOK()->click();
     });
     EXPECT_TRUE(confirmed);

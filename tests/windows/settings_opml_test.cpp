@@ -184,8 +184,11 @@ TEST(SettingsOpml, ExportThenImportIntoAFreshDialogGivesTheSameList)
 
     frmSettings exporting;
     exporting.setFileChooser(&files);
-    exporting.setTitleLookup([](const QString& location) {
-        return location.contains(QLatin1String("kiln")) ? QStringLiteral("Kiln & Co") : QString();
+    exporting.setFeedStatusLookup([](const QStringList& locations) {
+        QList<windows::FeedStatus> statuses;
+        for (const QString& location : locations)
+            statuses.append({location.contains(QLatin1String("kiln")) ? QStringLiteral("Kiln & Co") : QString(), {}});
+        return statuses;
     });
     exporting.OpenModeless(feeds);
     files.answer = path;

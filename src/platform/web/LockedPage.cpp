@@ -1,5 +1,6 @@
 #include "platform/web/LockedPage.h"
 
+#include "platform/WebAddress.h"
 #include "platform/desktop/BrowserOpener.h"
 #include "platform/web/PageDialogs.h"
 #include "platform/web/TemplateScheme.h"
@@ -20,12 +21,6 @@ constexpr char kLeaveQuestion[] =
     "Are you sure you want to leave this page? Changes that you made may not be saved.";
 
 } // namespace
-
-bool isWebAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
 
 LockedPage::LockedPage(QWebEngineProfile* profile, platform::desktop::BrowserOpener* opener,
                        QObject* parent)

@@ -55,7 +55,4 @@ private:
     bool clickInProgress_ = false;
 };
 
-// http: or https:
-bool isWebAddress(const QUrl& url);
-
 } // namespace platform::web

@@ -1,0 +1,19 @@
+#include "model/ChannelTitles.h"
+
+#include "platform/PlainText.h"
+
+namespace model {
+
+QString channelTitle(const ChannelCollection& channels, const QString& location)
+{
+    const auto* channel = channels.find(location);
+    return channel ? platform::displayText((*channel)->Title(), platform::FullTitleLength) : QString();
+}
+
+QString titleOrLocation(const QString& title, const QString& location)
+{
+    const QString trimmed = title.trimmed();
+    return trimmed.isEmpty() ? location : trimmed;
+}
+
+} // namespace model
