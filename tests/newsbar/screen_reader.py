@@ -58,7 +58,7 @@ def main():
     action = children[0].queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     print("actions:", names)
-    action.doAction(names.index("press"))
+    action.doAction([name.lower() for name in names].index("press"))
     return 0
 
 

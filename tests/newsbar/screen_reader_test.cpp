@@ -31,18 +31,30 @@ QString scriptPath()
     return QDir(QStringLiteral(HEADLINER_FIXTURES_DIR)).filePath("../newsbar/screen_reader.py");
 }
 
+// The system's python first: the bindings come as a Debian package, and
+// the python3 found first on the path may be another one.
+QString pythonWithPyatspi()
+{
+    for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
+        QProcess probe;
+        probe.start(python, {"-c", "import pyatspi"});
+        if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit
+            && probe.exitCode() == 0)
+            return python;
+    }
+    return {};
+}
+
 // Why the bus test cannot run here, or empty when it can.
 QString missingTools()
 {
-    for (const char* tool : {"Xvfb", "dbus-run-session", "python3"}) {
+    for (const char* tool : {"Xvfb", "dbus-run-session", "dbus-send"}) {
         if (QStandardPaths::findExecutable(tool).isEmpty())
             return QStringLiteral("%1 is not installed").arg(tool);
     }
     if (!QFileInfo::exists(QStringLiteral("/usr/share/dbus-1/services/org.a11y.Bus.service")))
         return QStringLiteral("at-spi2-core is not installed");
-    QProcess python;
-    python.start(QStringLiteral("python3"), {"-c", "import pyatspi"});
-    if (!python.waitForFinished(10000) || python.exitCode() != 0)
+    if (pythonWithPyatspi().isEmpty())
         return QStringLiteral("python3-pyatspi is not installed");
     return {};
 }
@@ -87,6 +99,8 @@ TEST(ScreenReader, FindsTheHeadlinesOnTheAccessibilityBus)
                "--gtest_also_run_disabled_tests"});
     ASSERT_TRUE(bar.waitForFinished(30000)) << "the bar did not end";
     const std::string output = bar.readAll().toStdString();
+    if (output.find("[==========] Running") == std::string::npos)
+        GTEST_SKIP() << "the D-Bus session would not start: " << output;
     if (output.find("[  SKIPPED ]") != std::string::npos)
         GTEST_SKIP() << output;
     EXPECT_EQ(bar.exitStatus(), QProcess::NormalExit) << output;
@@ -100,7 +114,16 @@ struct BarOnTheAccessibilityBus : ::testing::Test {
     {
         if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("xcb"))
             GTEST_SKIP() << "runs only on an X display, started by ScreenReader";
-        ASSERT_TRUE(QAccessible::isActive());
+        // Qt joins the accessibility bus once its launcher runs, which a
+        // first call on the session bus brings about; it joins in the background.
+        QProcess launch;
+        launch.start(QStringLiteral("dbus-send"), {"--session", "--print-reply", "--dest=org.a11y.Bus",
+                                                   "/org/a11y/bus", "org.a11y.Bus.GetAddress"});
+        if (!launch.waitForFinished(10000) || launch.exitCode() != 0)
+            GTEST_SKIP() << "the accessibility bus would not start: "
+                         << launch.readAllStandardError().toStdString();
+        ASSERT_TRUE(waitUntil([] { return QAccessible::isActive(); }, 10000))
+            << "the bar never joined the accessibility bus";
     }
 };
 
@@ -109,7 +132,7 @@ TEST_F(BarOnTheAccessibilityBus, DISABLED_AnswersAScreenReader)
     ShownHeadlines shown;
     QProcess reader;
     reader.setProcessChannelMode(QProcess::MergedChannels);
-    reader.start(QStringLiteral("python3"), {scriptPath(), QString::number(QCoreApplication::applicationPid()),
+    reader.start(pythonWithPyatspi(), {scriptPath(), QString::number(QCoreApplication::applicationPid()),
                                              "Alpha", "Bravo", "Charlie"});
     // The bar answers the script's questions from its event loop.
     ASSERT_TRUE(waitUntil([&reader] { return reader.state() == QProcess::NotRunning; }, 20000));
