@@ -191,7 +191,9 @@ void TickerStrip::paintFocusMark(QPainter& painter, const QRect& area)
 
 QRect TickerStrip::focusMarkRect() const
 {
-    if (!hasFocus() || !showFocusMark_ || focused_ < 0)
+    // After a new layout the index may be past the last label until the
+    // focus has been moved.
+    if (!hasFocus() || !showFocusMark_ || focused_ < 0 || focused_ >= labelCount())
         return {};
     return labelRect(focused_).adjusted(-2, -1, 2, 2);
 }
