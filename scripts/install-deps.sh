@@ -11,6 +11,7 @@ PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream
+  dbus at-spi2-core python3-pyatspi xvfb
   $*
 "
 

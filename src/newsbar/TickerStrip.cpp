@@ -1,10 +1,13 @@
 #include "newsbar/TickerStrip.h"
 
+#include "newsbar/StripAccessible.h"
 #include "platform/PlainText.h"
 #include "platform/desktop/ClassicFont.h"
 #include "platform/desktop/Twips.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,6 +42,10 @@ TickerStrip::TickerStrip(MeasureText measure, QWidget* parent)
     // newly uncovered column.
     setAutoFillBackground(true);
     setMouseTracking(true);
+    // Reached by Tab only: a click opens a headline and should leave the
+    // focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QStringLiteral("Headlines"));
     setFont(platform::desktop::msSansSerif(8.25, {.bold = true}));
     if (!measure_) {
         measure_ = [this](const QString& text) {
@@ -52,6 +59,7 @@ TickerStrip::TickerStrip(MeasureText measure, QWidget* parent)
     shown_ = {TickerStory{TemplateCaption, {}}};
     labelTop_ = 60;
     placeView();
+    makeStripAccessible(this);
 }
 
 void TickerStrip::layOut(const TickerNews& stories)
@@ -66,9 +74,13 @@ void TickerStrip::layOut(const TickerNews& stories)
     // link pointer, it and every label copied from it keep that pointer.
     if (!stories.isEmpty() && !stories.first().URL.isEmpty())
         firstHasLinkPointer_ = true;
+    ++layoutNumber_;
     placeView();
     update();
     showPointerFor(pointer_);
+    keepFocusInView();
+    toldInView_.reset();
+    tellAssistantsWhatIsInView();
 }
 
 void TickerStrip::setLeftTwips(int left)
@@ -84,6 +96,8 @@ void TickerStrip::setLeftTwips(int left)
     else
         update();
     showPointerFor(pointer_);
+    keepFocusInView();
+    tellAssistantsWhatIsInView();
 }
 
 QString TickerStrip::caption(int index) const
@@ -91,9 +105,14 @@ QString TickerStrip::caption(int index) const
     return shown_.value(index).Headline;
 }
 
+bool TickerStrip::hasLink(int index) const
+{
+    return !shown_.value(index).URL.isEmpty();
+}
+
 QColor TickerStrip::colourOf(int index) const
 {
-    return shown_.value(index).URL.isEmpty() ? PlainColour : LinkColour;
+    return hasLink(index) ? LinkColour : PlainColour;
 }
 
 bool TickerStrip::showsLinkPointer(int index) const
@@ -114,6 +133,30 @@ int TickerStrip::labelAt(QPoint point) const
     return index;
 }
 
+bool TickerStrip::isInView(int index) const
+{
+    return index >= 0 && index < labelCount() && !shown_[index].Headline.isEmpty()
+        && labelRect(index).intersects(rect());
+}
+
+// Only the few labels in view are looked at: the first by a binary search.
+QList<int> TickerStrip::headlinesInView() const
+{
+    QList<int> inView;
+    for (int index = firstLabelEndingAfter(layout_, -shownX_); index < labelCount(); ++index) {
+        if (labelRect(index).left() >= width())
+            break;
+        if (isInView(index))
+            inView.append(index);
+    }
+    return inView;
+}
+
+void TickerStrip::openHeadline(int index)
+{
+    emit headlinePressed(index, Qt::LeftButton);
+}
+
 void TickerStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -125,6 +168,34 @@ void TickerStrip::paintEvent(QPaintEvent* event)
             break;
         paintLabel(painter, index, label, area);
     }
+    paintFocusMark(painter, area);
+}
+
+// A dotted frame around the headline the keyboard is on. Its dots are
+// aligned to the strip, not to the area painted, so the pixels a scroll step
+// moves match what a fresh paint draws, and a step paints at most the
+// frame's uncovered column.
+void TickerStrip::paintFocusMark(QPainter& painter, const QRect& area)
+{
+    const QRect mark = focusMarkRect();
+    if (!mark.intersects(area))
+        return;
+    painter.setClipRect(area);
+    painter.setBrushOrigin(shownX_, 0);
+    const QBrush dots(colourOf(focused_), Qt::Dense4Pattern);
+    painter.fillRect(QRect(mark.topLeft(), QSize(mark.width(), 1)), dots);
+    painter.fillRect(QRect(mark.bottomLeft(), QSize(mark.width(), 1)), dots);
+    painter.fillRect(QRect(mark.topLeft(), QSize(1, mark.height())), dots);
+    painter.fillRect(QRect(mark.topRight(), QSize(1, mark.height())), dots);
+}
+
+QRect TickerStrip::focusMarkRect() const
+{
+    // After a new layout the index may be past the last label until the
+    // focus has been moved.
+    if (!hasFocus() || !showFocusMark_ || focused_ < 0 || focused_ >= labelCount())
+        return {};
+    return labelRect(focused_).adjusted(-2, -1, 2, 2);
 }
 
 // Draws the piece of a label that lies in `area`, the text at the top of the
@@ -176,6 +247,120 @@ void TickerStrip::leaveEvent(QEvent* event)
 {
     pointer_.reset();
     QWidget::leaveEvent(event);
+}
+
+void TickerStrip::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right)
+        showFocusMarkNow();
+    switch (key) {
+    case Qt::Key_Right:
+        moveFocus(+1);
+        break;
+    case Qt::Key_Left:
+        moveFocus(-1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isInView(focused_))
+            openHeadline(focused_);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// The focus comes to the strip also when the bar is activated; the frame
+// then waits for the first key, as focus cues do on the desktop, so that
+// the mouse user never sees it.
+void TickerStrip::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    showFocusMark_ = event->reason() == Qt::TabFocusReason
+        || event->reason() == Qt::BacktabFocusReason || event->reason() == Qt::ShortcutFocusReason;
+    if (isInView(focused_))
+        tellAssistantsOfFocus();
+    else
+        keepFocusInView();
+}
+
+void TickerStrip::showFocusMarkNow()
+{
+    if (showFocusMark_)
+        return;
+    showFocusMark_ = true;
+    update(focusMarkRect());
+}
+
+// Left and Right go from headline to headline among those in view; at
+// either end of the view the focus stays.
+void TickerStrip::moveFocus(int step)
+{
+    const QList<int> inView = headlinesInView();
+    const qsizetype at = inView.indexOf(focused_);
+    if (at < 0) {
+        keepFocusInView();
+        return;
+    }
+    const qsizetype next = at + step;
+    if (next >= 0 && next < inView.size())
+        focusHeadline(inView[next]);
+}
+
+void TickerStrip::focusHeadline(int index)
+{
+    if (index == focused_)
+        return;
+    update(focusMarkRect());
+    focused_ = index;
+    update(focusMarkRect());
+    tellAssistantsOfFocus();
+}
+
+// A focused headline that scrolls out of view on the left, or that a new
+// layout or a restart takes away, hands the focus to the nearest headline
+// in view; with none in view, the first one to come in takes it. While the
+// focused headline is in view this costs one comparison per step.
+void TickerStrip::keepFocusInView()
+{
+    if (!hasFocus() || isInView(focused_))
+        return;
+    const QList<int> inView = headlinesInView();
+    if (inView.isEmpty())
+        focusHeadline(-1);
+    else
+        focusHeadline(focused_ > inView.last() ? inView.last() : inView.first());
+}
+
+// Assistive technology asks for the headlines in view when told that they
+// changed: once when a headline comes in or goes out, not at every step.
+void TickerStrip::tellAssistantsWhatIsInView()
+{
+    if (!QAccessible::isActive())
+        return;
+    const QList<int> inView = headlinesInView();
+    const std::pair<int, int> ends =
+        inView.isEmpty() ? std::pair{-1, -1} : std::pair{inView.first(), inView.last()};
+    if (toldInView_ == ends)
+        return;
+    toldInView_ = ends;
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TickerStrip::tellAssistantsOfFocus()
+{
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    const qsizetype child = headlinesInView().indexOf(focused_);
+    if (child < 0)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(int(child));
+    QAccessible::updateAccessibility(&event);
 }
 
 // The link pointer over a label that shows it, the ordinary one elsewhere.

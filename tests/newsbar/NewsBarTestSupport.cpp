@@ -9,9 +9,12 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QtCore/qtestsupport_core.h>
+#include <QTest>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace newsbartest {
 
@@ -79,6 +82,30 @@ void BarFixture::loadOnce()
     bool done = false;
     bar().LoadPage([&done] { done = true; });
     waitUntil([&done] { return done; });
+}
+
+ShownHeadlines::ShownHeadlines()
+{
+    QHash<QString, int> widths;
+    QList<std::pair<QString, QString>> stories;
+    for (const QString& headline : Headlines) {
+        widths.insert(headline, HeadlineTwips);
+        stories.append({headline, linkOf(headline).toString()});
+    }
+    fixture.measure = fixedWidths(widths);
+    fixture.server.serve("/tickerdata/story3.dat", tickerFile(stories), "text/plain");
+    fixture.loadOnce();
+    frmdesktop& bar = fixture.bar();
+    bar.show();
+    bar.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&bar)) << "the bar never became the active window";
+}
+
+QUrl ShownHeadlines::linkOf(const QString& headline)
+{
+    if (headline == QLatin1String("Bravo"))
+        return {};
+    return QUrl("http://news.example/" + headline.toLower());
 }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)

@@ -19,6 +19,7 @@
 #include <memory>
 #include <ostream>
 
+class QWindow;
 class TickerStrip;
 
 namespace newsbartest {
@@ -72,6 +73,20 @@ struct BarFixture {
     platform::FetchLimits limits;
     std::unique_ptr<frmdesktop> window;
     int programEnds = 0;
+};
+
+// A bar shown and active whose strip stands still at the bar's left edge,
+// holding five headlines 100 pixels wide each; all are links but "Bravo".
+// The first three are in view, "Delta" and "Echo" lie beyond the right edge.
+struct ShownHeadlines {
+    ShownHeadlines();
+    TickerStrip& strip() { return *fixture.bar().picTicker(); }
+    QWindow* window() { return fixture.bar().windowHandle(); }
+    static QUrl linkOf(const QString& headline);
+
+    static inline const QStringList Headlines{"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
+    static constexpr int HeadlineTwips = 1500;
+    BarFixture fixture;
 };
 
 // Runs the event loop until `done` holds or `timeoutMs` has passed.
