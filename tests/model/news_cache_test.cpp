@@ -222,7 +222,7 @@ TEST_F(NewsCache, AMissingOrMalformedFileEmptiesTheChannelsAndIsRecorded)
 
 TEST_F(NewsCache, AForeignWellFormedFileAddsNothingAndKeepsTheRecord)
 {
-    EXPECT_FALSE(news.LoadChannel(fixture("feeds/atom.xml"), 1));  // leaves a record
+    EXPECT_FALSE(news.LoadChannel(fixture("feeds/atom_foreign.xml"), 1));  // leaves a record
     const QString record = news.LastErrDescription();
     const QString foreign[] = {
         fixture("feeds/rss20.xml"),
