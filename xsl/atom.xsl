@@ -13,7 +13,10 @@
         <link/>                     first link with rel="alternate" or no rel
         <description/>              subtitle (1.0) or tagline (0.3)
         <lastBuildDate/>            updated (1.0) or modified (0.3)
-        <item> <title/> <link/> <description/> </item> ...   one per entry
+        <item> <title/> <link/> <description/>   one per entry
+          <hl:date/>                updated (modified), else published (issued)
+          <hl:enclosure url="" type="" length=""/> ...  links rel="enclosure"
+        </item> ...
       </channel>
     </rdf:RDF>
 
@@ -35,6 +38,7 @@
 <xsl:stylesheet version="1.0"
     xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
     xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
+    xmlns:hl="urn:x-headliner:day-file"
     xmlns="http://my.netscape.com/rdf/simple/0.9/">
 
   <!-- The reader takes the result tree as it is; nobody reads it as text. -->
@@ -99,7 +103,32 @@
           </xsl:otherwise>
         </xsl:choose>
       </description>
+      <xsl:call-template name="entryDate"/>
+      <xsl:for-each select="*[local-name() = 'link' and namespace-uri() = $ns][@rel = 'enclosure'][normalize-space(@href)]">
+        <hl:enclosure type="{normalize-space(@type)}" length="{normalize-space(@length)}">
+          <xsl:attribute name="url">
+            <xsl:call-template name="resolved">
+              <xsl:with-param name="href" select="normalize-space(@href)"/>
+              <xsl:with-param name="base" select="normalize-space(ancestor-or-self::*[@xml:base][1]/@xml:base)"/>
+            </xsl:call-template>
+          </xsl:attribute>
+        </hl:enclosure>
+      </xsl:for-each>
     </item>
+  </xsl:template>
+
+  <!-- When the entry last changed, else when it first appeared. -->
+  <xsl:template name="entryDate">
+    <xsl:variable name="updated"
+        select="*[(local-name() = 'updated' or local-name() = 'modified') and namespace-uri() = $ns]
+                 [normalize-space()][1]"/>
+    <xsl:variable name="published"
+        select="*[(local-name() = 'published' or local-name() = 'issued') and namespace-uri() = $ns]
+                 [normalize-space()][1]"/>
+    <xsl:choose>
+      <xsl:when test="$updated"><hl:date><xsl:value-of select="normalize-space($updated)"/></hl:date></xsl:when>
+      <xsl:when test="$published"><hl:date><xsl:value-of select="normalize-space($published)"/></hl:date></xsl:when>
+    </xsl:choose>
   </xsl:template>
 
   <!-- The href of the first link of the context element that is the

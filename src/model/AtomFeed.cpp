@@ -82,10 +82,8 @@ void AtomFeedReader::startFeedChild(const platform::XmlStreamElement& element)
         takeLink(element, feed_);
     } else if (name == "subtitle" || name == "tagline") {
         capture(feed_.subtitle, element);
-    } else if ((name == "updated" || name == "modified") && !feed_.updated.construct.hasWords()) {
-        // The first with words: a blank one is replaced by the next.
-        feed_.updated.taken = false;
-        capture(feed_.updated, TextConstruct::Kind::Html);
+    } else if (name == "updated" || name == "modified") {
+        captureFirstWithWords(feed_.updated);
     }
 }
 
@@ -98,15 +96,29 @@ void AtomFeedReader::startEntryChild(const platform::XmlStreamElement& element)
         capture(entry_.title, TextConstruct::Kind::Html);
     else if (name == "link")
         takeLink(element, entry_);
+    else if (name == "updated" || name == "modified")
+        captureFirstWithWords(entry_.updated);
+    else if (name == "published" || name == "issued")
+        captureFirstWithWords(entry_.published);
     else if (name == "content")
         capture(entry_.content, element);
     else if (name == "summary")
         capture(entry_.summary, element);
 }
 
+void AtomFeedReader::captureFirstWithWords(Field& field)
+{
+    if (field.construct.hasWords())
+        return;
+    field.taken = false;
+    capture(field, TextConstruct::Kind::Html);
+}
+
 void AtomFeedReader::takeLink(const platform::XmlStreamElement& element, Fields& owner)
 {
     const std::optional<std::string_view> rel = element.attribute("rel");
+    if (&owner == &entry_ && rel == "enclosure")
+        takeEnclosure(element);
     if (owner.link.taken || (rel && *rel != "alternate"))
         return;
     owner.link.taken = true;
@@ -130,13 +142,30 @@ void AtomFeedReader::capture(Field& field, TextConstruct::Kind kind)
     captureDepth_ = depth_;
 }
 
+// One without an address is left out.
+void AtomFeedReader::takeEnclosure(const platform::XmlStreamElement& element)
+{
+    const auto value = [&](std::string_view name) {
+        return streamed::normalisedSpace(platform::attributeValue(element.attribute(name).value_or("")));
+    };
+    const std::string href = value("href");
+    if (href.empty())
+        return;
+    entry_.enclosures.append({platform::textFromUtf8(resolved(href, xmlBaseOf(element), entry_)),
+                              platform::textFromUtf8(value("type")), platform::textFromUtf8(value("length"))});
+}
+
 std::string AtomFeedReader::resolvedLink(const Link& link, const Fields& owner) const
 {
-    if (!link.taken)
-        return {};
-    // The nearest xml:base: the link's, its entry's, the feed's.
-    const std::optional<std::string>& base = link.base ? link.base : owner.base ? owner.base : feed_.base;
-    return resolvedAgainstBase(link.href, base.value_or(std::string()));
+    return link.taken ? resolved(link.href, link.base, owner) : std::string();
+}
+
+// Against the nearest xml:base: the link's, its entry's, the feed's.
+std::string AtomFeedReader::resolved(const std::string& href, const std::optional<std::string>& linkBase,
+                                     const Fields& owner) const
+{
+    const std::optional<std::string>& base = linkBase ? linkBase : owner.base ? owner.base : feed_.base;
+    return resolvedAgainstBase(href, base.value_or(std::string()));
 }
 
 void AtomFeedReader::endEntry()
@@ -149,6 +178,13 @@ void AtomFeedReader::endEntry()
         item.setDescription(platform::textFromUtf8(content.html()));
     else if (entry_.summary.taken)
         item.setDescription(platform::textFromUtf8(entry_.summary.construct.html()));
+    for (const Field* date : {&entry_.updated, &entry_.published}) {
+        if (date->construct.hasWords()) {
+            item.setDate(streamed::normalisedText(date->construct.stringValue()));
+            break;
+        }
+    }
+    item.setEnclosures(entry_.enclosures);
     items_.push_back(std::move(item));
     inEntry_ = false;
 }

@@ -32,8 +32,9 @@ private:
         TextConstruct construct;
     };
     struct Fields {
-        Field title, subtitle, updated, content, summary;
+        Field title, subtitle, updated, published, content, summary;
         Link link;
+        NewsEnclosures enclosures;
         std::optional<std::string> base;
     };
 
@@ -41,11 +42,16 @@ private:
     void startFeedChild(const platform::XmlStreamElement& element);
     void startEntryChild(const platform::XmlStreamElement& element);
     void takeLink(const platform::XmlStreamElement& element, Fields& owner);
+    void takeEnclosure(const platform::XmlStreamElement& element);
+    // The first element of its kind with words: a blank one gives way.
+    void captureFirstWithWords(Field& field);
     void capture(Field& field, const platform::XmlStreamElement& element);
     void capture(Field& field, TextConstruct::Kind kind);
     void endEntry();
     void endFeed();
     std::string resolvedLink(const Link& link, const Fields& owner) const;
+    std::string resolved(const std::string& href, const std::optional<std::string>& linkBase,
+                         const Fields& owner) const;
 
     std::string ns_;
     int depth_ = 0;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view dcNs = "http://purl.org/dc/elements/1.1/";
 constexpr std::string_view contentNs = "http://purl.org/rss/1.0/modules/content/";
+constexpr std::string_view mediaNs = "http://search.yahoo.com/mrss/";
+constexpr std::string_view headlinerNs = "urn:x-headliner:day-file";
 
 using streamed::hasWords;
 using streamed::normalisedText;
@@ -31,6 +33,8 @@ enum class Take { First, FirstWithWords };
 
 struct ItemFields {
     Field title, link, guid, description, encoded;
+    Field published, dated, kept;  // pubDate, dc:date, a day file's hl:date
+    NewsEnclosures enclosures;
 };
 
 struct ChannelFields {
@@ -56,6 +60,7 @@ private:
     void startChannelChild(const platform::XmlStreamElement& element);
     void startItem(const platform::XmlStreamElement& item, NewsItemList* destination);
     void startItemField(const platform::XmlStreamElement& element);
+    void takeEnclosure(const platform::XmlStreamElement& element, bool withLength);
     void capture(Field& field, Take take);
     void endCapture();
     void endItem();
@@ -213,7 +218,31 @@ void PlainFeedReader::startItemField(const platform::XmlStreamElement& element)
             capture(item_.guid, Take::First);
     } else if (dialect_ == Dialect::Rss && isNamed(element, "encoded", contentNs)) {
         capture(item_.encoded, Take::First);
+    } else if (isNamed(element, "date", dcNs)) {
+        capture(item_.dated, Take::FirstWithWords);
+    } else if (dialect_ == Dialect::Rss) {
+        if (isNamed(element, "pubDate", itemNs_))
+            capture(item_.published, Take::FirstWithWords);
+        else if (isNamed(element, "enclosure", itemNs_))
+            takeEnclosure(element, true);
+        else if (isNamed(element, "content", mediaNs))
+            takeEnclosure(element, false);
+    } else if (isNamed(element, "date", headlinerNs)) {
+        capture(item_.kept, Take::FirstWithWords);
+    } else if (isNamed(element, "enclosure", headlinerNs)) {
+        takeEnclosure(element, true);
     }
+}
+
+// One without an address is left out; a media:content has no length.
+void PlainFeedReader::takeEnclosure(const platform::XmlStreamElement& element, bool withLength)
+{
+    const auto value = [&](std::string_view name) {
+        return normalisedText(platform::attributeValue(element.attribute(name).value_or("")));
+    };
+    NewsEnclosure enclosure{value("url"), value("type"), withLength ? value("length") : QString()};
+    if (!enclosure.url.isEmpty())
+        item_.enclosures.append(std::move(enclosure));
 }
 
 void PlainFeedReader::capture(Field& field, Take take)
@@ -251,6 +280,12 @@ void PlainFeedReader::endItem()
         item.setURL(normalisedText(item_.link.text));
         item.setDescription(platform::textFromUtf8(item_.description.text));
     }
+    // In order of preference, whatever the order in the feed.
+    const Field& first = dialect_ == Dialect::Rss ? item_.published : item_.dated;
+    const Field& second = dialect_ == Dialect::Rss ? item_.dated : item_.kept;
+    if (first.taken || second.taken)
+        item.setDate(normalisedText((first.taken ? first : second).text));
+    item.setEnclosures(item_.enclosures);
     itemDestination_->push_back(std::move(item));
     itemDestination_ = nullptr;
 }

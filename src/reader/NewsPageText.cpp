@@ -1,5 +1,7 @@
 #include "reader/NewsPageText.h"
 
+#include "reader/ItemExtrasHtml.h"
+
 #include <QStringLiteral>
 
 namespace reader {
@@ -38,9 +40,12 @@ QString itemPage(const model::clsNewsItem& item)
     QString page;
     if (!item.Title().isEmpty() && !IsAddress(item.Title()))
         page = item.Title() + QStringLiteral("<br/>");
+    if (!item.Date().isEmpty())
+        page += itemDateHtml(item.Date()) + QStringLiteral("<br/>");
     page += linkTo(item.URL());
     if (!item.Description().isEmpty())
         page += QStringLiteral("<br/>") + item.Description();
+    page += enclosuresHtml(item.Enclosures());
     return page;
 }
 

@@ -177,6 +177,45 @@ TEST(ChannelDialects, EachFixtureLoadsWithItsFieldsItemsAndPaths)
     }
 }
 
+struct ItemExtrasCase {
+    const char* file;
+    int item;
+    const char* date;
+    model::NewsEnclosures enclosures;
+};
+
+// Each item keeps its date as written, in order of preference, and its
+// enclosures in the feed's order; ones without an address are left out.
+TEST(ChannelDialects, ItemsKeepTheirDatesAndEnclosures)
+{
+    const ItemExtrasCase cases[] = {
+        {"rss20_podcast.xml", 1, "Mon, 20 Mar 2006 18:00:00 GMT",
+         {{"http://belfry.example.org/audio/2.mp3?from=feed&id=2", "audio/mpeg", "24986239"},
+          {"http://belfry.example.org/video/2.mp4", "video/mp4", ""}}},
+        {"rss20_podcast.xml", 2, "2006-03-13T18:00:00Z", {{"http://belfry.example.org/audio/1.ogg", "", "not a number"}}},
+        {"rss20_podcast.xml", 3, "", {}},
+        {"rss10.xml", 1, "2006-03-12T09:00:00+00:00", {}},
+        {"atom_enclosures.xml", 1, "2006-03-21T09:30:00+01:00",
+         {{"http://reel.example.com/feeds/media/one.ogg", "audio/ogg", "123456"},
+          {"http://cdn.example.com/one.flac", "", ""}}},
+        {"atom_enclosures.xml", 2, "2006-03-18T08:00:00Z", {}},
+        {"atom03.xml", 1, "2006-03-15T06:20:00Z", {}},
+        {"atom03.xml", 2, "2006-03-14T18:00:00Z", {}},
+    };
+    for (const ItemExtrasCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " item " + std::to_string(c.item));
+        for (const bool throughSheet : {true, false}) {
+            clsNewsChannel channel;
+            const QByteArray bytes = modeltest::readFile(modeltest::fixture(QString("feeds/") + c.file));
+            ASSERT_TRUE(throughSheet ? channel.LoadThroughStyleSheet(bytes, "memory:feed", 1)
+                                     : channel.LoadFromBytes(bytes, "memory:feed", 1));
+            const model::clsNewsItem& item = channel.Items().at(c.item - 1);
+            EXPECT_EQ(item.Date(), c.date);
+            EXPECT_EQ(item.Enclosures(), c.enclosures);
+        }
+    }
+}
+
 struct MergeCase {
     const char* name;
     QByteArray feed;
