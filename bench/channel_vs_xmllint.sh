@@ -7,8 +7,8 @@
 #   bench/channel_vs_xmllint.sh [build/bin/headliner-news] [items...]
 #
 # Items default to 10000, then 9000 18000 36000 (1x, 2x and 4x: four times
-# 10,000 would pass the 16 MiB the program reads from a file), for RSS 2.0
-# and RSS 1.0.
+# 10,000 would pass the 16 MiB the program reads from a file), for RSS 2.0,
+# RSS 1.0 and Atom 1.0 (entries with an xhtml content and an enclosure).
 set -euo pipefail
 program=${1:-build/bin/headliner-news}
 shift || true
@@ -17,7 +17,7 @@ sizes=(${sizes[@]})
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-feed() {  # feed rss20|rss10 ITEMS FILE
+feed() {  # feed rss20|rss10|atom ITEMS FILE
     python3 - "$@" <<'PY'
 import sys
 kind, items, out = sys.argv[1], int(sys.argv[2]), sys.argv[3]
@@ -34,6 +34,17 @@ if kind == "rss20":
                      '<pubDate>Tue, 30 May 2006 10:00:00 GMT</pubDate><guid>http://bench.example/%d</guid>'
                      '<category>news</category></item>\n' % (i, i, i, text, i))
     parts.append('</channel></rss>\n')
+elif kind == "atom":
+    parts.append('<?xml version="1.0"?>\n<feed xmlns="http://www.w3.org/2005/Atom" xml:base="http://bench.example/">'
+                 '<title>Bench</title><link href="/"/><subtitle>Generated</subtitle>'
+                 '<updated>2006-05-30T10:00:00Z</updated><id>urn:bench</id>\n')
+    for i in range(1, items + 1):
+        parts.append('<entry><title>Headline number %d about the day</title><link href="%d"/>'
+                     '<id>urn:bench:%d</id><updated>2006-05-30T10:00:00Z</updated>'
+                     '<link rel="enclosure" type="audio/mpeg" length="1234" href="audio/%d.mp3"/>'
+                     '<content type="xhtml"><div xmlns="http://www.w3.org/1999/xhtml"><p>Story %d %s</p></div>'
+                     '</content></entry>\n' % (i, i, i, i, i, text))
+    parts.append('</feed>\n')
 else:
     parts.append('<?xml version="1.0"?>\n<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#" '
                  'xmlns="http://purl.org/rss/1.0/" xmlns:dc="http://purl.org/dc/elements/1.1/">'
@@ -66,7 +77,7 @@ peakKb() { /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null && cat "$work/pea
 
 feed rss20 1 "$work/one.xml"
 echo "program floor: $(peakKb "$program" channel --json "$work/one.xml") KB"
-for kind in rss20 rss10; do
+for kind in rss20 rss10 atom; do
     for items in "${sizes[@]}"; do
         file="$work/$kind-$items.xml"
         feed "$kind" "$items" "$file"

@@ -16,7 +16,10 @@
       <channel>                     RSS 0.90 namespace, unprefixed
         <title/> <link/> <description/>   each only when the feed has it
         <lastBuildDate/>            lastBuildDate or dc:date, when present
-        <item> <title/> <link/> <description/> </item> ...
+        <item> <title/> <link/> <description/>
+          <hl:date/>                dc:date, or the day file's own hl:date
+          <hl:enclosure url="" type="" length=""/> ...   the day file's own
+        </item> ...
       </channel>
     </rdf:RDF>
 
@@ -27,6 +30,7 @@
     xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
     xmlns:dc="http://purl.org/dc/elements/1.1/"
     xmlns:rss1="http://purl.org/rss/1.0/"
+    xmlns:hl="urn:x-headliner:day-file"
     xmlns="http://my.netscape.com/rdf/simple/0.9/"
     exclude-result-prefixes="dc rss1">
 
@@ -62,6 +66,7 @@
       <title><xsl:value-of select="normalize-space(rss1:title)"/></title>
       <link><xsl:value-of select="normalize-space(rss1:link)"/></link>
       <description><xsl:value-of select="rss1:description"/></description>
+      <xsl:call-template name="itemExtras"/>
     </item>
   </xsl:template>
 
@@ -94,7 +99,23 @@
       <title><xsl:value-of select="normalize-space(*[local-name() = 'title' and namespace-uri() = $ns])"/></title>
       <link><xsl:value-of select="normalize-space(*[local-name() = 'link' and namespace-uri() = $ns])"/></link>
       <description><xsl:value-of select="*[local-name() = 'description' and namespace-uri() = $ns]"/></description>
+      <xsl:call-template name="itemExtras"/>
     </item>
+  </xsl:template>
+
+  <!-- The item's date, dc:date before the hl:date of a day file, and the
+       enclosures a day file keeps; one without an address is left out. -->
+  <xsl:template name="itemExtras">
+    <xsl:variable name="dated" select="dc:date[normalize-space()][1]"/>
+    <xsl:variable name="kept" select="hl:date[normalize-space()][1]"/>
+    <xsl:choose>
+      <xsl:when test="$dated"><hl:date><xsl:value-of select="normalize-space($dated)"/></hl:date></xsl:when>
+      <xsl:when test="$kept"><hl:date><xsl:value-of select="normalize-space($kept)"/></hl:date></xsl:when>
+    </xsl:choose>
+    <xsl:for-each select="hl:enclosure[normalize-space(@url)]">
+      <hl:enclosure url="{normalize-space(@url)}" type="{normalize-space(@type)}"
+          length="{normalize-space(@length)}"/>
+    </xsl:for-each>
   </xsl:template>
 
   <!-- A field the channel leaves out or blank is left out here too: when a

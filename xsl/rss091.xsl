@@ -13,7 +13,10 @@
       <channel>                     one per rss/channel, RSS 0.90 namespace
         <title/> <link/> <description/>   each only when the feed has it
         <lastBuildDate/>            only when the feed carries a date
-        <item> <title/> <link/> <description/> </item> ...
+        <item> <title/> <link/> <description/>
+          <hl:date/>                the item's pubDate or dc:date, when present
+          <hl:enclosure url="" type="" length=""/> ...  enclosure, media:content
+        </item> ...
       </channel>
     </rdf:RDF>
 
@@ -27,8 +30,10 @@
     xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
     xmlns:dc="http://purl.org/dc/elements/1.1/"
     xmlns:content="http://purl.org/rss/1.0/modules/content/"
+    xmlns:media="http://search.yahoo.com/mrss/"
+    xmlns:hl="urn:x-headliner:day-file"
     xmlns="http://my.netscape.com/rdf/simple/0.9/"
-    exclude-result-prefixes="dc content">
+    exclude-result-prefixes="dc content media">
 
   <!-- The reader takes the result tree as it is; nobody reads it as text. -->
   <xsl:output method="xml" encoding="UTF-8" indent="no"/>
@@ -87,6 +92,10 @@
               <xsl:otherwise><xsl:value-of select="content:encoded"/></xsl:otherwise>
             </xsl:choose>
           </description>
+          <xsl:call-template name="itemExtras">
+            <xsl:with-param name="published" select="pubDate[normalize-space()][1]"/>
+            <xsl:with-param name="enclosures" select="enclosure | media:content"/>
+          </xsl:call-template>
         </item>
       </xsl:for-each>
     </channel>
@@ -115,6 +124,10 @@
           select="*[local-name() = 'guid' and namespace-uri() = $feedNs][not(@isPermaLink = 'false')]"/>
       <xsl:with-param name="description" select="*[local-name() = 'description' and namespace-uri() = $feedNs]"/>
       <xsl:with-param name="encoded" select="content:encoded"/>
+      <xsl:with-param name="published"
+          select="*[local-name() = 'pubDate' and namespace-uri() = $feedNs][normalize-space()][1]"/>
+      <xsl:with-param name="enclosures"
+          select="*[local-name() = 'enclosure' and namespace-uri() = $feedNs] | media:content"/>
     </xsl:call-template>
   </xsl:template>
 
@@ -172,6 +185,8 @@
     <xsl:param name="guid"/>
     <xsl:param name="description"/>
     <xsl:param name="encoded"/>
+    <xsl:param name="published"/>
+    <xsl:param name="enclosures"/>
     <item>
       <title><xsl:value-of select="normalize-space($title)"/></title>
       <link>
@@ -186,7 +201,31 @@
           <xsl:otherwise><xsl:value-of select="$encoded"/></xsl:otherwise>
         </xsl:choose>
       </description>
+      <xsl:call-template name="itemExtras">
+        <xsl:with-param name="published" select="$published"/>
+        <xsl:with-param name="enclosures" select="$enclosures"/>
+      </xsl:call-template>
     </item>
+  </xsl:template>
+
+  <!-- The item's date as the feed wrote it, pubDate before dc:date, and
+       the files it carries: an enclosure's url, type and length, a
+       media:content's url and type; one without an address is left out. -->
+  <xsl:template name="itemExtras">
+    <xsl:param name="published"/>
+    <xsl:param name="enclosures"/>
+    <xsl:variable name="dated" select="dc:date[normalize-space()][1]"/>
+    <xsl:choose>
+      <xsl:when test="$published"><hl:date><xsl:value-of select="normalize-space($published)"/></hl:date></xsl:when>
+      <xsl:when test="$dated"><hl:date><xsl:value-of select="normalize-space($dated)"/></hl:date></xsl:when>
+    </xsl:choose>
+    <xsl:for-each select="$enclosures[normalize-space(@url)]">
+      <hl:enclosure url="{normalize-space(@url)}" type="{normalize-space(@type)}">
+        <xsl:if test="local-name() = 'enclosure'">
+          <xsl:attribute name="length"><xsl:value-of select="normalize-space(@length)"/></xsl:attribute>
+        </xsl:if>
+      </hl:enclosure>
+    </xsl:for-each>
   </xsl:template>
 
 </xsl:stylesheet>

@@ -4,6 +4,23 @@
 #include "model/clsNewsChannel.h"
 
 namespace cli {
+namespace {
+
+// The address, then the type and the length where the feed gave them (a
+// length that is no number of bytes is left to --json).
+QString enclosureLine(const model::NewsEnclosure& enclosure)
+{
+    QString line = enclosure.url;
+    if (!enclosure.type.isEmpty())
+        line += QLatin1Char(' ') + enclosure.type;
+    bool isNumber = false;
+    enclosure.length.toULongLong(&isNumber);
+    if (isNumber)
+        line += QStringLiteral(" (%1 bytes)").arg(enclosure.length);
+    return line;
+}
+
+} // namespace
 
 void writeChannelJson(JsonStream& json, const model::clsNewsChannel& channel)
 {
@@ -24,7 +41,17 @@ void writeChannelJson(JsonStream& json, const model::clsNewsChannel& channel)
             .member("title", item.Title())
             .member("url", item.URL())
             .member("description", item.Description())
-            .endObject();
+            .member("date", item.Date())
+            .key("enclosures")
+            .beginArray();
+        for (const model::NewsEnclosure& enclosure : item.Enclosures()) {
+            json.beginObject()
+                .member("url", enclosure.url)
+                .member("type", enclosure.type)
+                .member("length", enclosure.length)
+                .endObject();
+        }
+        json.endArray().endObject();
     }
     json.endArray().endObject();
 }
@@ -50,6 +77,10 @@ void printChannelOutline(const model::clsNewsChannel& channel)
         text += QStringLiteral("    %1 %2\n").arg(item.Path(), item.Title());
         if (!item.URL().isEmpty())
             text += QStringLiteral("        %1\n").arg(item.URL());
+        if (!item.Date().isEmpty())
+            text += QStringLiteral("        date: %1\n").arg(item.Date());
+        for (const model::NewsEnclosure& enclosure : item.Enclosures())
+            text += QStringLiteral("        file: %1\n").arg(enclosureLine(enclosure));
     }
     writeOut(text);
 }

@@ -13,18 +13,22 @@ struct Dialect {
     QLatin1String root;
     QLatin1String styleSheet;
     bool itemsBesideChannels;  // items may be written beside the channel instead of inside it
+    // Atom is known by its namespace, whatever prefix names it; the sheet
+    // tells its namespaces from any other.
+    bool anyPrefix;
 };
 
-const Dialect* dialectOf(const QString& rootName)
+const Dialect* dialectOf(const QString& rootName, const QString& localName)
 {
-    static const std::array<Dialect, 4> dialects{{
-        {QLatin1String("rss"), QLatin1String("rss091.xsl"), true},
-        {QLatin1String("scriptingNews"), QLatin1String("scriptingNews2.xsl"), false},
-        {QLatin1String("rdf:RDF"), QLatin1String("rdf.xsl"), true},
-        {QLatin1String("moreovernews"), QLatin1String("moreover.xsl"), false},
+    static const std::array<Dialect, 5> dialects{{
+        {QLatin1String("rss"), QLatin1String("rss091.xsl"), true, false},
+        {QLatin1String("scriptingNews"), QLatin1String("scriptingNews2.xsl"), false, false},
+        {QLatin1String("rdf:RDF"), QLatin1String("rdf.xsl"), true, false},
+        {QLatin1String("moreovernews"), QLatin1String("moreover.xsl"), false, false},
+        {QLatin1String("feed"), QLatin1String("atom.xsl"), false, true},
     }};
     for (const Dialect& dialect : dialects) {
-        if (rootName == dialect.root)
+        if ((dialect.anyPrefix ? localName : rootName) == dialect.root)
             return &dialect;
     }
     return nullptr;
@@ -34,13 +38,14 @@ const Dialect* dialectOf(const QString& rootName)
 
 QString styleSheetForRoot(const QString& rootName)
 {
-    const Dialect* dialect = dialectOf(rootName);
+    const qsizetype colon = rootName.indexOf(QLatin1Char(':'));
+    const Dialect* dialect = dialectOf(rootName, colon < 0 ? rootName : rootName.mid(colon + 1));
     return dialect ? QString(dialect->styleSheet) : QString();
 }
 
 void normaliseFeed(const platform::XmlNode& root, platform::XmlDocument& output)
 {
-    const Dialect* dialect = dialectOf(root.nodeName());
+    const Dialect* dialect = dialectOf(root.nodeName(), root.localName());
     if (!dialect)
         return;
     platform::XmlDocument styleSheet;

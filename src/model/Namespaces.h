@@ -10,7 +10,8 @@ inline const QString rdf = QStringLiteral("http://www.w3.org/1999/02/22-rdf-synt
 inline const QString rss090 = QStringLiteral("http://my.netscape.com/rdf/simple/0.9/");
 
 // Our own namespace, for what the day file keeps beyond the first format
-// (the servers' validators), declared for the prefix hl where it is used.
+// (the servers' validators, item dates and enclosures), declared for the
+// prefix hl where it is used. The sheets in xsl/ write it as well.
 inline const QString headliner = QStringLiteral("urn:x-headliner:day-file");
 
 } // namespace model::ns

@@ -1,7 +1,8 @@
 #include "model/PlainFeeds.h"
 
-#include "model/GeneralDate.h"
+#include "model/AtomFeed.h"
 #include "model/ShippedSheets.h"
+#include "model/StreamedFeed.h"
 #include "platform/XmlStream.h"
 #include "platform/XmlText.h"
 
@@ -15,41 +16,11 @@ namespace {
 
 constexpr std::string_view dcNs = "http://purl.org/dc/elements/1.1/";
 constexpr std::string_view contentNs = "http://purl.org/rss/1.0/modules/content/";
+constexpr std::string_view mediaNs = "http://search.yahoo.com/mrss/";
+constexpr std::string_view headlinerNs = "urn:x-headliner:day-file";
 
-bool isXmlSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// XPath's normalize-space() is not empty.
-bool hasWords(std::string_view text)
-{
-    for (char c : text) {
-        if (!isXmlSpace(c))
-            return true;
-    }
-    return false;
-}
-
-// XPath's normalize-space(): trimmed, inner runs of white space folded to
-// one blank.
-QString normalisedSpace(std::string_view utf8)
-{
-    std::string folded;
-    folded.reserve(utf8.size());
-    bool pendingBlank = false;
-    for (char c : utf8) {
-        if (isXmlSpace(c)) {
-            pendingBlank = !folded.empty();
-            continue;
-        }
-        if (pendingBlank)
-            folded += ' ';
-        pendingBlank = false;
-        folded += c;
-    }
-    return platform::textFromUtf8(folded);
-}
+using streamed::hasWords;
+using streamed::normalisedText;
 
 // The string value of the first child element that qualifies.
 struct Field {
@@ -62,19 +33,15 @@ enum class Take { First, FirstWithWords };
 
 struct ItemFields {
     Field title, link, guid, description, encoded;
+    Field published, dated, kept;  // pubDate, dc:date, a day file's hl:date
+    NewsEnclosures enclosures;
 };
 
 struct ChannelFields {
     Field title, link, description, built, published, dated;
 };
 
-// What one normalised channel element holds: a field is there only when
-// the feed gave it words.
-struct NormalisedChannel {
-    std::optional<QString> title, link, description, date;
-};
-
-class PlainFeedReader final : public platform::XmlStreamHandler {
+class PlainFeedReader final : public streamed::FeedReader {
 public:
     bool startElement(const platform::XmlStreamElement& element) override;
     void endElement() override;
@@ -83,9 +50,6 @@ public:
         if (capturing_)
             captured_.append(utf8);
     }
-
-    std::vector<NormalisedChannel>& channels() { return channels_; }
-    NewsItemList& items() { return items_; }
 
 private:
     enum class Dialect { Rss, Rdf };
@@ -96,6 +60,7 @@ private:
     void startChannelChild(const platform::XmlStreamElement& element);
     void startItem(const platform::XmlStreamElement& item, NewsItemList* destination);
     void startItemField(const platform::XmlStreamElement& element);
+    void takeEnclosure(const platform::XmlStreamElement& element, bool withLength);
     void capture(Field& field, Take take);
     void endCapture();
     void endItem();
@@ -136,9 +101,6 @@ private:
     int itemDepth_ = 0;
     std::string itemNs_;
     ItemFields item_;
-
-    std::vector<NormalisedChannel> channels_;
-    NewsItemList items_;
 };
 
 bool PlainFeedReader::startElement(const platform::XmlStreamElement& element)
@@ -256,7 +218,31 @@ void PlainFeedReader::startItemField(const platform::XmlStreamElement& element)
             capture(item_.guid, Take::First);
     } else if (dialect_ == Dialect::Rss && isNamed(element, "encoded", contentNs)) {
         capture(item_.encoded, Take::First);
+    } else if (isNamed(element, "date", dcNs)) {
+        capture(item_.dated, Take::FirstWithWords);
+    } else if (dialect_ == Dialect::Rss) {
+        if (isNamed(element, "pubDate", itemNs_))
+            capture(item_.published, Take::FirstWithWords);
+        else if (isNamed(element, "enclosure", itemNs_))
+            takeEnclosure(element, true);
+        else if (isNamed(element, "content", mediaNs))
+            takeEnclosure(element, false);
+    } else if (isNamed(element, "date", headlinerNs)) {
+        capture(item_.kept, Take::FirstWithWords);
+    } else if (isNamed(element, "enclosure", headlinerNs)) {
+        takeEnclosure(element, true);
     }
+}
+
+// One without an address is left out; a media:content has no length.
+void PlainFeedReader::takeEnclosure(const platform::XmlStreamElement& element, bool withLength)
+{
+    const auto value = [&](std::string_view name) {
+        return normalisedText(platform::attributeValue(element.attribute(name).value_or("")));
+    };
+    NewsEnclosure enclosure{value("url"), value("type"), withLength ? value("length") : QString()};
+    if (!enclosure.url.isEmpty())
+        item_.enclosures.append(std::move(enclosure));
 }
 
 void PlainFeedReader::capture(Field& field, Take take)
@@ -282,35 +268,41 @@ void PlainFeedReader::endCapture()
 void PlainFeedReader::endItem()
 {
     clsNewsItem item;
-    item.setTitle(normalisedSpace(item_.title.text));
+    item.setTitle(normalisedText(item_.title.text));
     if (dialect_ == Dialect::Rss) {
         // RSS 2.0 items often have a guid and no link; feeds that publish
         // only the full text put it in content:encoded.
-        QString link = normalisedSpace(item_.link.text);
-        item.setURL(link.isEmpty() ? normalisedSpace(item_.guid.text) : link);
+        QString link = normalisedText(item_.link.text);
+        item.setURL(link.isEmpty() ? normalisedText(item_.guid.text) : link);
         const std::string& description = hasWords(item_.description.text) ? item_.description.text : item_.encoded.text;
         item.setDescription(platform::textFromUtf8(description));
     } else {
-        item.setURL(normalisedSpace(item_.link.text));
+        item.setURL(normalisedText(item_.link.text));
         item.setDescription(platform::textFromUtf8(item_.description.text));
     }
+    // In order of preference, whatever the order in the feed.
+    const Field& first = dialect_ == Dialect::Rss ? item_.published : item_.dated;
+    const Field& second = dialect_ == Dialect::Rss ? item_.dated : item_.kept;
+    if (first.taken || second.taken)
+        item.setDate(normalisedText((first.taken ? first : second).text));
+    item.setEnclosures(item_.enclosures);
     itemDestination_->push_back(std::move(item));
     itemDestination_ = nullptr;
 }
 
 void PlainFeedReader::endChannel()
 {
-    NormalisedChannel channel;
+    streamed::Channel channel;
     if (hasWords(channel_.title.text))
-        channel.title = normalisedSpace(channel_.title.text);
+        channel.title = normalisedText(channel_.title.text);
     if (hasWords(channel_.link.text))
-        channel.link = normalisedSpace(channel_.link.text);
+        channel.link = normalisedText(channel_.link.text);
     if (hasWords(channel_.description.text))
         channel.description = platform::textFromUtf8(channel_.description.text);
     // In order of preference, whatever the order in the feed.
     for (const Field* date : {&channel_.built, &channel_.published, &channel_.dated}) {
         if (date->taken) {
-            channel.date = normalisedSpace(date->text);
+            channel.date = normalisedText(date->text);
             break;
         }
     }
@@ -318,41 +310,42 @@ void PlainFeedReader::endChannel()
     inChannel_ = false;
 }
 
-// Takes the channels in order as ParseChannel takes normalised channel
-// elements: a field a channel lacks keeps what an earlier one said, and a
-// channel without a date is dated now.
-void takeChannels(const std::vector<NormalisedChannel>& channels, const QString& sLocation,
-                  std::int32_t lChannelIndex, clsNewsChannel& target)
-{
-    for (const NormalisedChannel& channel : channels) {
-        if (channel.title)
-            target.setTitle(*channel.title);
-        if (channel.link)
-            target.setLink(*channel.link);
-        if (channel.description)
-            target.setDescription(*channel.description);
-        target.setChangeDate(channel.date.value_or(presentDateText()));
+// Hands the document to the reader of its root's dialect.
+class FeedByRoot final : public platform::XmlStreamHandler {
+public:
+    bool startElement(const platform::XmlStreamElement& element) override
+    {
+        if (!chosen_)
+            chosen_ = element.localName == "feed" ? static_cast<streamed::FeedReader*>(&atom_) : &plain_;
+        return chosen_->startElement(element);
     }
-    target.setLocation(sLocation);
-    target.setIndex(lChannelIndex);
-}
+    void endElement() override { chosen_->endElement(); }
+    void text(std::string_view utf8) override
+    {
+        if (chosen_)
+            chosen_->text(utf8);
+    }
+
+    // Only once the root has been met.
+    streamed::FeedReader& chosen() { return *chosen_; }
+
+private:
+    PlainFeedReader plain_;
+    AtomFeedReader atom_;
+    streamed::FeedReader* chosen_ = nullptr;
+};
 
 } // namespace
 
 PlainFeedRead readPlainFeed(const QByteArray& bytes, const QString& sLocation, std::int32_t lChannelIndex,
                             clsNewsChannel& channel)
 {
-    PlainFeedReader reader;
+    FeedByRoot reader;
     if (!platform::streamUntrustedXml(bytes, reader))
         return PlainFeedRead::NotPlain;
-    if (reader.channels().empty())
+    if (reader.chosen().channels().empty())
         return PlainFeedRead::NoChannel;
-    takeChannels(reader.channels(), sLocation, lChannelIndex, channel);
-    for (clsNewsItem& item : reader.items()) {
-        item.setChannelIndex(lChannelIndex);
-        item.setIndex(channel.Count() + 1);
-        channel.Items().push_back(std::move(item));
-    }
+    streamed::takeFeed(reader.chosen(), sLocation, lChannelIndex, channel);
     return PlainFeedRead::Read;
 }
 

@@ -15,8 +15,9 @@ enum class PlainFeedRead {
     NotPlain,   // not read: the feed goes through its style sheet
 };
 
-// Reads an RSS 0.91/0.92/2.0 feed (root "rss" in no namespace) or an RDF
-// site summary (root "rdf:RDF": RSS 0.90, 1.0, our day files) straight from
+// Reads an RSS 0.91/0.92/2.0 feed (root "rss" in no namespace), an RDF
+// site summary (root "rdf:RDF": RSS 0.90, 1.0, our day files) or an Atom
+// feed (root "feed" in Atom 1.0's or 0.3's namespace) straight from
 // its bytes into `channel`, giving exactly what running the feed's shipped
 // style sheet and parsing its result give, but in one pass that builds
 // neither the feed's tree nor the normalised one. Anything else is NotPlain

@@ -15,6 +15,8 @@ QByteArray shippedDigest(const QString& fileName)
         return QByteArrayLiteral(HEADLINER_RSS091_SHA256);
     if (fileName == QLatin1String("rdf.xsl"))
         return QByteArrayLiteral(HEADLINER_RDF_SHA256);
+    if (fileName == QLatin1String("atom.xsl"))
+        return QByteArrayLiteral(HEADLINER_ATOM_SHA256);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "model/clsNewsItem.h"
 
 #include "model/GeneralDate.h"
+#include "model/ItemExtras.h"
 #include "model/Namespaces.h"
 #include "model/NewsError.h"
 #include "model/XmlFields.h"
@@ -13,6 +14,7 @@ bool clsNewsItem::ParseItem(const platform::XmlNode& oNode, std::int32_t lChanne
     readChildText(oNode, QStringLiteral("title"), title_);
     readChildText(oNode, QStringLiteral("link"), url_);
     readChildText(oNode, QStringLiteral("description"), description_);
+    readItemExtras(oNode, date_, enclosures_);
     channelIndex_ = lChannelIndex;
     index_ = lItemIndex;
     return true;
@@ -46,6 +48,7 @@ void clsNewsItem::Serialize(platform::XmlNode oChannel) const
     // Twice on purpose: readers of the first format expect two link elements.
     appendRssElement(item, QStringLiteral("link"), url_);
     appendRssElement(item, QStringLiteral("description"), description_);
+    writeItemExtras(item, date_, enclosures_);
 }
 
 } // namespace model

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/NewsEnclosure.h"
 #include "platform/XmlNode.h"
 
 #include <QDateTime>
@@ -15,8 +16,8 @@ namespace model {
 class clsNewsItem {
 public:
     // Reads the first "title", "link" and "description" children of an
-    // "item" element (a missing child leaves its field as it was) and takes
-    // the two indexes. XML layer failures pass through to the caller.
+    // "item" element (a missing child leaves its field as it was), its date
+    // and enclosures, and takes the two indexes. XML layer failures pass through to the caller.
     bool ParseItem(const platform::XmlNode& oNode, std::int32_t lChannelIndex, std::int32_t lItemIndex);
 
     QString Title() const { return title_; }
@@ -44,13 +45,25 @@ public:
     // keeps the stored value.
     void setChangeDate(const QString& value);
 
-    // Appends an "item" element (title, link, link, description) to oChannel.
+    // The item's date as the feed wrote it (RSS pubDate or dc:date, Atom
+    // updated or published), empty when it has none; never interpreted here.
+    QString Date() const { return date_; }
+    void setDate(const QString& value) { date_ = value; }
+
+    // The files the item carries, in the feed's order.
+    const NewsEnclosures& Enclosures() const { return enclosures_; }
+    void setEnclosures(const NewsEnclosures& value) { enclosures_ = value; }
+
+    // Appends an "item" element (title, link, link, description, then the
+    // date and enclosures where there are any: ItemExtras.h) to oChannel.
     void Serialize(platform::XmlNode oChannel) const;
 
 private:
     QString title_;
     QString url_;
     QString description_;
+    QString date_;
+    NewsEnclosures enclosures_;
     std::int32_t channelIndex_ = 0;
     std::int32_t index_ = 0;
     QDateTime changeDate_;

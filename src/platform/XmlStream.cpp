@@ -43,7 +43,7 @@ void giveUp(void* ctx)
 
 void onStartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                     int /*namespaceCount*/, const xmlChar** /*namespaces*/, int attributeCount,
-                    int /*defaultedCount*/, const xmlChar** attributes)
+                    int defaultedCount, const xmlChar** attributes)
 {
     // The tree names such an element "prefix:name" in no namespace; only the
     // tree path reads it that way.
@@ -51,7 +51,9 @@ void onStartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, 
         giveUp(ctx);
         return;
     }
-    const XmlStreamElement element(view(localName), view(prefix), view(uri), attributes, attributeCount);
+    // Defaulted attributes come last; the tree leaves them out.
+    const XmlStreamElement element(view(localName), view(prefix), view(uri), attributes,
+                                   attributeCount - defaultedCount);
     if (!stateOf(ctx).handler->startElement(element))
         giveUp(ctx);
 }
@@ -123,6 +125,30 @@ std::optional<std::string_view> XmlStreamElement::attribute(std::string_view nam
                                     static_cast<size_t>(attribute[4] - attribute[3]));
     }
     return std::nullopt;
+}
+
+XmlStreamAttribute XmlStreamElement::attributeAt(int index) const
+{
+    const xmlChar* const* attribute = attributes_ + 5 * index;
+    return {view(attribute[0]), view(attribute[1]), view(attribute[2]),
+            std::string_view(reinterpret_cast<const char*>(attribute[3]),
+                             static_cast<size_t>(attribute[4] - attribute[3]))};
+}
+
+std::string attributeValue(std::string_view rawValue)
+{
+    constexpr std::string_view ampersand = "&#38;";
+    std::string value;
+    value.reserve(rawValue.size());
+    for (size_t i = 0; i < rawValue.size();) {
+        if (rawValue.compare(i, ampersand.size(), ampersand) == 0) {
+            value += '&';
+            i += ampersand.size();
+        } else {
+            value += rawValue[i++];
+        }
+    }
+    return value;
 }
 
 bool streamUntrustedXml(const QByteArray& rawBytes, XmlStreamHandler& handler)

@@ -3,9 +3,23 @@
 #include <QByteArray>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
+
+// One attribute of a start tag; the views hold UTF-8.
+struct XmlStreamAttribute {
+    std::string_view localName;
+    std::string_view prefix;        // empty when the name has none
+    std::string_view namespaceUri;  // empty for an unprefixed attribute
+    // As the parser read it: see XmlStreamElement::attribute.
+    std::string_view rawValue;
+};
+
+// An attribute's value as the document's tree holds it: the parser writes
+// every "&" of a value as "&#38;" and nothing else as a reference.
+std::string attributeValue(std::string_view rawValue);
 
 // One start tag as a streaming parse meets it. The views hold UTF-8 and are
 // valid during the call only.
@@ -27,6 +41,12 @@ public:
     // reference to "&" may still read "&#38;", so compare it only with words
     // that hold no "&". Nothing when the element has no such attribute.
     std::optional<std::string_view> attribute(std::string_view name) const;
+
+    // The attributes written in the tag, in their order; those a document
+    // type declaration only defaults are not among them, as they are not
+    // in the document's tree.
+    int attributeCount() const { return attributeCount_; }
+    XmlStreamAttribute attributeAt(int index) const;
 
 private:
     const unsigned char** attributes_;

@@ -3,6 +3,7 @@
 #include "platform/HtmlSanitizer.h"
 #include "platform/PlainText.h"
 #include "platform/WebAddress.h"
+#include "reader/ItemExtrasHtml.h"
 
 #include <QStringLiteral>
 #include <QUrl>
@@ -77,9 +78,12 @@ QString itemPage(const model::clsNewsItem& item, const QUrl& channelBase)
     QString page;
     if (const QString title = titleLine(item.Title()); !title.isEmpty() && !IsAddress(title))
         page = title + QStringLiteral("<br/>");
+    if (!item.Date().isEmpty())
+        page += itemDateHtml(item.Date()) + QStringLiteral("<br/>");
     page += linkTo(link);
     if (!item.Description().isEmpty())
         page += QStringLiteral("<br/>") + itemDescription(item, link, channelBase);
+    page += enclosuresHtml(item.Enclosures(), link.isEmpty() ? channelBase : QUrl(link));
     return page;
 }
 

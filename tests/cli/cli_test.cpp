@@ -136,6 +136,22 @@ TEST(ChannelVerb, PlainOutputIsAnOutline)
     EXPECT_TRUE(run.out.contains("http://bandstand.example.net/"));
 }
 
+// Each item's date and files follow its link; a length that is no number
+// of bytes is left to --json.
+TEST(ChannelVerb, TheOutlineShowsItemDatesAndEnclosures)
+{
+    const ToolRun run = runTool({"channel", feeds + "rss20_podcast.xml"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains("    1/1 Episode 2: the tenor\n"
+                                 "        http://belfry.example.org/2\n"
+                                 "        date: Mon, 20 Mar 2006 18:00:00 GMT\n"
+                                 "        file: http://belfry.example.org/audio/2.mp3?from=feed&id=2 audio/mpeg "
+                                 "(24986239 bytes)\n"
+                                 "        file: http://belfry.example.org/video/2.mp4 video/mp4\n"))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("        file: http://belfry.example.org/audio/1.ogg\n")) << run.out.toStdString();
+}
+
 // Every feed and day-file fixture gives exactly the JSON recorded for it in
 // fixtures/channel_json, down to the byte: the style sheets' fast paths and
 // the streamed JSON must not change a result. There the fixtures folder is

@@ -15,7 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 folder="$prefix/lib/headliner"
 for file in headliner headliner-news regsvr.bat run.bat \
-    xsl/rss091.xsl xsl/rdf.xsl xsl/scriptingNews2.xsl xsl/moreover.xsl xsl/rsstoocs.xsl \
+    xsl/rss091.xsl xsl/rdf.xsl xsl/scriptingNews2.xsl xsl/moreover.xsl xsl/atom.xsl xsl/rsstoocs.xsl \
     templates/default.htm templates/default.css templates/about.htm; do
   [ -f "$folder/$file" ] || fail "missing $folder/$file"
 done

@@ -93,6 +93,37 @@ const std::vector<DialectCase> dialectCases = {
        "Fenland Echo - Mar 14 2006 8:47AM"},
       {"Ducks granted their own crossing", "http://clippings.example.com/story/duck-crossing",
        "Mere Weekly"}}},
+    {"atom.xml", "Clocktower Atom Feed", "http://clocktower.example.org/", "", "2006-03-11T09:00:00Z",
+     {{"Clock runs four minutes fast", "http://clocktower.example.org/fast", "The verger has been told."}}},
+    {"atom03.xml", "Ferryman's Log", "http://ferry.example.net/", "Crossings <i>both</i> ways.",
+     "2006-03-15T06:30:00Z",
+     {{"Rope frayed, replaced", "http://ferry.example.net/rope", "<p>New hemp, <b>tarred</b>.</p>"},
+      {"Fares unchanged", "http://ferry.example.net/fares", "Still two pennies &amp; a smile."}}},
+    {"atom_prefixed.xml", "Prefixed Weavers", "http://weavers.example.org/", "", "2006-03-16T10:00:00+01:00",
+     {{"Loom oiled", "http://weavers.example.org/loom", "Squeak gone."}}},
+    // Text escaped, HTML as it is, XHTML written out from inside its div;
+    // the content unless it is empty.
+    {"atom_text_types.xml", "Glassblowers & Sons", "http://glass.example.com/", "Hot <em>glass</em>, cool heads.",
+     nullptr,
+     {{"Plain text is escaped", "http://glass.example.com/text",
+       "Use tongs if 2 &lt; 3 &amp; the &quot;glory hole&quot; is lit."},
+      {"HTML <b>stays</b>", "http://glass.example.com/html", "<p>A <b>blue</b> vase &amp; a jug.</p>"},
+      {"XHTML is written out", "http://glass.example.com/xhtml",
+       "<p class=\"lead\" lang=\"en\">Annealed for <i>12</i> hours &amp; &lt;cooled&gt;.</p><hr/><span class=\"gap\"></span>"
+       "<a href=\"http://glass.example.com/?a=1&amp;b=&quot;2&quot;\">prefixed</a>"},
+      {"Summary when the content is empty", "http://glass.example.com/summary",
+       "Only a summary &amp; nothing more."},
+      {"Content without words but with markup wins", "http://glass.example.com/image",
+       "<img src=\"http://glass.example.com/vase.png\" alt=\"\"/>"}}},
+    {"atom_base.xml", "Forge Notes", "http://forge.example.org/", "", nullptr,
+     {{"Relative to the feed's base", "http://forge.example.org/blog/2006/anvil.html", ""},
+      {"The entry's base wins", "https://mirror.example.net/forge/posts/bellows?size=large#fig1", ""},
+      {"The link's own base wins", "http://tools.example.com/tongs", ""},
+      {"Absolute links stay", "ftp://files.example.org/hammer.txt", ""},
+      {"Network-path, query and fragment references", "http://cdn.example.org/img", ""},
+      {"Query", "http://forge.example.org/blog/index.html?page=3", ""},
+      {"Fragment", "http://forge.example.org/blog/index.html?page=2#bottom", ""}}},
+    {"atom_missing.xml", "", "", "", nullptr, {{"", "", ""}, {"Only a title", "", ""}}},
     // Two channel elements parsed into one object: the second's fields win and
     // its items are numbered on after the first's.
     {"two_channels.xml", "Lighthouse Log: South", "http://lighthouse.example.org/south/",
@@ -142,6 +173,45 @@ TEST(ChannelDialects, EachFixtureLoadsWithItsFieldsItemsAndPaths)
             EXPECT_EQ(item.Description(), expected.description) << "item " << position;
             EXPECT_EQ(item.Index(), position);
             EXPECT_EQ(item.Path(), QString("7/%1").arg(position));
+        }
+    }
+}
+
+struct ItemExtrasCase {
+    const char* file;
+    int item;
+    const char* date;
+    model::NewsEnclosures enclosures;
+};
+
+// Each item keeps its date as written, in order of preference, and its
+// enclosures in the feed's order; ones without an address are left out.
+TEST(ChannelDialects, ItemsKeepTheirDatesAndEnclosures)
+{
+    const ItemExtrasCase cases[] = {
+        {"rss20_podcast.xml", 1, "Mon, 20 Mar 2006 18:00:00 GMT",
+         {{"http://belfry.example.org/audio/2.mp3?from=feed&id=2", "audio/mpeg", "24986239"},
+          {"http://belfry.example.org/video/2.mp4", "video/mp4", ""}}},
+        {"rss20_podcast.xml", 2, "2006-03-13T18:00:00Z", {{"http://belfry.example.org/audio/1.ogg", "", "not a number"}}},
+        {"rss20_podcast.xml", 3, "", {}},
+        {"rss10.xml", 1, "2006-03-12T09:00:00+00:00", {}},
+        {"atom_enclosures.xml", 1, "2006-03-21T09:30:00+01:00",
+         {{"http://reel.example.com/feeds/media/one.ogg", "audio/ogg", "123456"},
+          {"http://cdn.example.com/one.flac", "", ""}}},
+        {"atom_enclosures.xml", 2, "2006-03-18T08:00:00Z", {}},
+        {"atom03.xml", 1, "2006-03-15T06:20:00Z", {}},
+        {"atom03.xml", 2, "2006-03-14T18:00:00Z", {}},
+    };
+    for (const ItemExtrasCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " item " + std::to_string(c.item));
+        for (const bool throughSheet : {true, false}) {
+            clsNewsChannel channel;
+            const QByteArray bytes = modeltest::readFile(modeltest::fixture(QString("feeds/") + c.file));
+            ASSERT_TRUE(throughSheet ? channel.LoadThroughStyleSheet(bytes, "memory:feed", 1)
+                                     : channel.LoadFromBytes(bytes, "memory:feed", 1));
+            const model::clsNewsItem& item = channel.Items().at(c.item - 1);
+            EXPECT_EQ(item.Date(), c.date);
+            EXPECT_EQ(item.Enclosures(), c.enclosures);
         }
     }
 }

@@ -72,13 +72,15 @@ void expectNoChannelsError(const QStringList& fixtures)
 
 TEST(ChannelLoadErrors, UnknownRootNamesGiveTheNoChannelsError)
 {
-    expectNoChannelsError({"feeds/atom.xml", "feeds/RSS_upper.xml"});
+    // A root "feed" is Atom only in one of Atom's namespaces.
+    expectNoChannelsError({"feeds/atom_foreign.xml", "feeds/atom_no_ns.xml", "feeds/RSS_upper.xml"});
 }
 
 TEST(ChannelLoadErrors, AMissingStyleSheetFailsEveryFeedOfItsDialect)
 {
     modeltest::ProgramFolderWithSheets noSheets({});
-    expectNoChannelsError({"feeds/rss20.xml", "feeds/rss10.xml", "feeds/scriptingnews.xml", "feeds/moreover.xml"});
+    expectNoChannelsError({"feeds/rss20.xml", "feeds/rss10.xml", "feeds/scriptingnews.xml", "feeds/moreover.xml",
+                           "feeds/atom.xml"});
 }
 
 TEST(ChannelLoadErrors, AStyleSheetThatFailsGivesTheParseError)

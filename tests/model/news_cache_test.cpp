@@ -1,5 +1,6 @@
 #include "ModelTestSupport.h"
 
+#include "model/Namespaces.h"
 #include "model/clsNews.h"
 #include "platform/XmlDocument.h"
 
@@ -22,8 +23,13 @@ QString snapshot(const clsNewsChannel& channel)
     QString text = QStringList{channel.Path(), channel.Location(), channel.Title(), channel.Link(),
                                channel.Description(), channel.ChangeDate()}
                        .join(" | ");
-    for (const model::clsNewsItem& item : channel)
+    for (const model::clsNewsItem& item : channel) {
         text += "\n  " + QStringList{item.Path(), item.Title(), item.URL(), item.Description()}.join(" | ");
+        if (!item.Date().isEmpty())
+            text += " | " + item.Date();
+        for (const model::NewsEnclosure& enclosure : item.Enclosures())
+            text += "\n    " + QStringList{enclosure.url, enclosure.type, enclosure.length}.join(" | ");
+    }
     return text;
 }
 
@@ -60,12 +66,13 @@ clsNewsChannel& addChannel(clsNews& news, const QString& location, const QString
 
 class NewsCache : public ::testing::Test {
 protected:
-    // Loads real feeds of several dialects, one of them with no items.
+    // Loads real feeds of several dialects, one of them with no items, two
+    // with item dates and enclosures.
     void loadFeeds()
     {
         auto locations = std::make_shared<model::LocationCollection>();
         for (const char* name : {"feeds/rss20.xml", "feeds/empty_channel.xml", "feeds/two_channels.xml",
-                                 "feeds/rss10.xml"})
+                                 "feeds/rss10.xml", "feeds/rss20_podcast.xml", "feeds/atom_enclosures.xml"})
             locations->add(fixture(name), fixture(name));
         news.setLocations(locations);
         ASSERT_TRUE(news.LoadAllChannels());
@@ -85,7 +92,7 @@ TEST_F(NewsCache, SavedNewsReadsBackTheSameInOrder)
     clsNews reread;
     ASSERT_TRUE(reread.LoadFromCache(path("xml/rss_053006.xml")));
     EXPECT_EQ(snapshots(reread), snapshots(news));
-    EXPECT_EQ(reread.Locations()->count(), 4);
+    EXPECT_EQ(reread.Locations()->count(), 6);
 
     XmlDocument saved;
     ASSERT_TRUE(saved.loadFile(path("xml/rss_053006.xml")));
@@ -222,7 +229,7 @@ TEST_F(NewsCache, AMissingOrMalformedFileEmptiesTheChannelsAndIsRecorded)
 
 TEST_F(NewsCache, AForeignWellFormedFileAddsNothingAndKeepsTheRecord)
 {
-    EXPECT_FALSE(news.LoadChannel(fixture("feeds/atom.xml"), 1));  // leaves a record
+    EXPECT_FALSE(news.LoadChannel(fixture("feeds/atom_foreign.xml"), 1));  // leaves a record
     const QString record = news.LastErrDescription();
     const QString foreign[] = {
         fixture("feeds/rss20.xml"),
@@ -288,6 +295,43 @@ TEST_F(NewsCache, TheExportIsADirectoryOfTheChannelsAndItems)
         EXPECT_EQ(channels[i].attributeNode(u"rdf:about").text(), channel.Location());
         EXPECT_EQ(channels[i].selectSingleNode(u"dc:title").text(), channel.Title());
         EXPECT_EQ(channels[i].selectNodes(u"rdf:Description").size(), channel.Count());
+    }
+}
+
+// Dates and enclosures stay in the day file: the export is what it was
+// without them.
+TEST_F(NewsCache, TheExportLeavesItemDatesAndEnclosuresOut)
+{
+    loadFeeds();
+    news.Save(path("with.xml"), 2);
+    for (const auto& channel : news.Channels()) {
+        for (model::clsNewsItem& item : channel->Items()) {
+            item.setDate({});
+            item.setEnclosures({});
+        }
+    }
+    news.Save(path("without.xml"), 2);
+    EXPECT_EQ(modeltest::readFile(path("with.xml")), modeltest::readFile(path("without.xml")));
+}
+
+// A day file written before items kept dates and enclosures reads with
+// none; one written now keeps them beside what the first format holds.
+TEST_F(NewsCache, ItemDatesAndEnclosuresLiveInOurOwnNamespace)
+{
+    loadFeeds();
+    news.Save(path("rss.xml"), 1);
+    const QByteArray saved = modeltest::readFile(path("rss.xml"));
+    EXPECT_TRUE(saved.contains("<hl:date xmlns:hl=\"" + model::ns::headliner.toUtf8() + "\">Mon, 20 Mar 2006"));
+    EXPECT_TRUE(saved.contains("<hl:enclosure xmlns:hl=\"" + model::ns::headliner.toUtf8()
+                               + "\" url=\"http://belfry.example.org/audio/2.mp3?from=feed&amp;id=2\""));
+
+    ASSERT_TRUE(news.LoadFromCache(fixture("cache/day_cache.xml")));
+    for (const auto& channel : news.Channels()) {
+        if (channel->Location().startsWith("http://tinsmith")) {
+            ASSERT_EQ(channel->Count(), 2);
+            EXPECT_EQ(channel->Items().at(0).Date(), "");
+            EXPECT_TRUE(channel->Items().at(0).Enclosures().isEmpty());
+        }
     }
 }
 

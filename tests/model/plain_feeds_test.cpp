@@ -59,6 +59,8 @@ QByteArray utf16WithByteOrderMark(const QString& text)
     return QByteArray(reinterpret_cast<const char*>(marked.utf16()), marked.size() * 2);
 }
 
+const QByteArray atomHead = "<?xml version='1.0'?>\n<feed xmlns='http://www.w3.org/2005/Atom'>";
+
 struct PlainCase {
     const char* name;
     QByteArray feed;
@@ -139,6 +141,65 @@ const PlainCase plainCases[] = {
     {"UTF-16 with a byte order mark",
      utf16WithByteOrderMark("<rss><channel><title>Wide \u00e9</title><item><title>i</title></item></channel></rss>"),
      PlainFeedRead::Read},
+    {"Atom fields: the first of each, blanks skipped where words count", atomHead + R"(
+        <title> </title><title>second title ignored</title><updated>  </updated><updated> 2006-05-01 </updated>
+        <modified>not this</modified><subtitle/><tagline>also a subtitle, but the first one decides</tagline>
+        <link rel="self" href="http://a.example/self"/><link rel="alternate" href=" http://a.example/ "/>
+        <link href="http://a.example/not-this"/>
+        <x:entry xmlns:x="urn:x"><title>not an entry</title></x:entry>
+        <entry><x:title xmlns:x="urn:x">not the title</x:title><title>t <b>split</b>  over
+          lines</title><link rel="enclosure" href="http://a.example/e.mp3"/><link href="http://a.example/1"/>
+          <content src="http://a.example/out"/><summary type="html">&lt;b&gt;s&lt;/b&gt;</summary></entry>
+        <entry><content type="text"> </content><content>second content ignored</content></entry>
+        <entry><title><entry><title>a nested entry is text</title></entry></title></entry>
+        </feed>)", PlainFeedRead::Read},
+    {"Atom XHTML: div or not, attributes, empty elements, text around", atomHead + R"(
+        <entry><content type="xhtml">before <div xmlns="http://www.w3.org/1999/xhtml" class="dropped"> in
+          <p a="1 &amp; &lt;2&gt;" b='"q"'>x<br/>y<span></span></p> </div> after <p>dropped</p></content></entry>
+        <entry><content type="xhtml">text &amp; <b xmlns:h="urn:h" h:c="v">first element no div</b> tail</content></entry>
+        <entry><content type="xhtml">only &lt;text&gt;</content></entry>
+        <entry><content type="xhtml"><div/></content><summary>empty div wins</summary></entry>
+        <entry><content type="xhtml"><p>one</p><div>a second-place div is kept whole</div></content></entry>
+        <entry><summary type="application/xhtml+xml"><x:div xmlns:x="http://www.w3.org/1999/xhtml">
+          <x:i>prefixed</x:i></x:div></summary></entry>
+        <entry><content type="xhtml"><![CDATA[<cdata & more>]]><div>x</div></content></entry>
+        </feed>)", PlainFeedRead::Read},
+    {"Atom text types and 0.3 modes", R"(<feed xmlns="http://purl.org/atom/ns#">
+        <tagline mode="escaped" type="text/plain">&lt;i&gt;escaped&lt;/i&gt;</tagline>
+        <entry><content type="TEXT">case &amp; counts</content></entry>
+        <entry><content type="text/html">&lt;p&gt;html&lt;/p&gt;</content></entry>
+        <entry><content mode="base64">aGk=</content></entry>
+        <entry><content>"quoted" &gt; 'single' &amp;amp;</content></entry>
+        </feed>)", PlainFeedRead::Read},
+    {"Atom links against xml:base", R"(<feed xmlns="http://www.w3.org/2005/Atom"
+          xml:base=" http://b.example/dir/page?q=1#f "><link href="sub/x"/>
+        <entry><link href="http://abs.example/"/></entry>
+        <entry xml:base="http://h.example"><link href="a"/></entry>
+        <entry xml:base="http://h.example?x"><link href="a"/></entry>
+        <entry xml:base="urn:isbn:123"><link href="a/b"/></entry>
+        <entry xml:base="relative/base/"><link href="a"/></entry>
+        <entry xml:base=""><link href="a"/></entry>
+        <entry xml:base="1http://bad.scheme/"><link href="a"/></entry>
+        <entry><link href="b:c/d"/></entry>
+        <entry><link href="./a/../b"/></entry>
+        <entry><link href="//other.example/p"/></entry>
+        <entry><link href="/root"/></entry>
+        <entry><link href="?only"/></entry>
+        <entry><link href="#only"/></entry>
+        <entry><link href=""/></entry>
+        <entry><link/></entry>
+        <entry><link rel="alternate" href="a?x=1&amp;y=2" xml:base="http://l.example/x/y"/></entry>
+        <entry xml:base="http://e.example/"><link href="x" xml:base="rel/"/></entry>
+        </feed>)", PlainFeedRead::Read},
+    {"Atom attributes a DTD only defaults", R"(<!DOCTYPE feed [<!ATTLIST link rel CDATA "self">]>
+        <feed xmlns="http://www.w3.org/2005/Atom"><link href="http://d.example/"/><entry><link href="x"/></entry>
+        </feed>)", PlainFeedRead::Read},
+    {"RSS attributes a DTD only defaults", R"(<!DOCTYPE rss [<!ATTLIST guid isPermaLink CDATA "false">]>
+        <rss><channel><item><guid>http://g.example/</guid></item></channel></rss>)", PlainFeedRead::Read},
+    {"Atom 1.0 with an empty feed", "<feed xmlns='http://www.w3.org/2005/Atom'/>", PlainFeedRead::Read},
+    {"Atom in another namespace", "<feed xmlns='http://www.w3.org/2005/Atom#'><title>t</title></feed>",
+     PlainFeedRead::NotPlain},
+    {"Atom root in no namespace", "<feed><title>t</title></feed>", PlainFeedRead::NotPlain},
     {"no channel", "<rss version='2.0'><item><title>alone</title></item></rss>", PlainFeedRead::NoChannel},
     {"RDF without channel", rdfHead + "<item><title>alone</title></item></rdf:RDF>", PlainFeedRead::NoChannel},
     {"RSS in a default namespace", R"(<rss xmlns="http://backend.userland.com/rss2"><channel><title>t</title>
@@ -186,11 +247,12 @@ TEST(PlainFeedFixtures, EveryFixtureLoadsAsThroughItsStyleSheet)
     }
 }
 
-TEST(PlainFeedFixtures, RealFeedsOfBothDialectsAreReadInOnePass)
+TEST(PlainFeedFixtures, RealFeedsOfEachDialectAreReadInOnePass)
 {
     for (const char* name : {"feeds/rss091.xml", "feeds/rss092.xml", "feeds/rss20.xml", "feeds/two_channels.xml",
                              "feeds/rss_loose_items.xml", "feeds/rss090.xml", "feeds/rss10.xml",
-                             "feeds/rss10_mixed.xml", "cache/day_cache.xml"}) {
+                             "feeds/rss10_mixed.xml", "cache/day_cache.xml", "feeds/atom.xml", "feeds/atom03.xml",
+                             "feeds/atom_base.xml", "feeds/atom_text_types.xml", "feeds/atom_prefixed.xml"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(readPlainly(modeltest::readFile(modeltest::fixture(name))), PlainFeedRead::Read);
     }
@@ -198,13 +260,16 @@ TEST(PlainFeedFixtures, RealFeedsOfBothDialectsAreReadInOnePass)
 
 TEST(PlainFeedFixtures, AnEditedStyleSheetIsRunInstead)
 {
-    modeltest::ProgramFolderWithSheets folder({"rss091.xsl"});
-    QFile sheet(folder.xslFolder() + "/rss091.xsl");
-    ASSERT_TRUE(sheet.open(QIODevice::Append));
-    sheet.write("<!-- edited -->\n");
-    sheet.close();
+    for (const auto& [sheetName, feed] : {std::pair{"rss091.xsl", "feeds/rss20.xml"}, {"atom.xsl", "feeds/atom.xml"}}) {
+        SCOPED_TRACE(sheetName);
+        modeltest::ProgramFolderWithSheets folder({sheetName});
+        QFile sheet(folder.xslFolder() + "/" + sheetName);
+        ASSERT_TRUE(sheet.open(QIODevice::Append));
+        sheet.write("<!-- edited -->\n");
+        sheet.close();
 
-    EXPECT_EQ(readPlainly(modeltest::readFile(modeltest::fixture("feeds/rss20.xml"))), PlainFeedRead::NotPlain);
+        EXPECT_EQ(readPlainly(modeltest::readFile(modeltest::fixture(feed))), PlainFeedRead::NotPlain);
+    }
 }
 
 TEST(PlainFeedFixtures, ANotPlainFeedLeavesTheChannelAsItWas)

@@ -1,5 +1,10 @@
 #include "reader/NewsPageText.h"
+#include "model/GeneralDate.h"
 #include "support/QtPrinting.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +140,64 @@ TEST(ChannelPageText, LinksAreReadAgainstTheChannelLinkAndItsFeedsAddress)
                              "<br/>T2<br/><img src=\"https://host/news/2.png\"><br/>"
         + kRule;
     EXPECT_EQ(reader::BuildPageText(&channel, false).toStdString(), expected.toStdString());
+}
+
+// The date goes under the title, the enclosures after the description.
+TEST(ItemPageExtras, DateUnderTheTitleAndEnclosuresAfterTheDescription)
+{
+    clsNewsItem item = makeItem("T", "http://a/1", "<p>D</p>");
+    const QString iso = "2006-03-21T09:30:00+01:00";
+    item.setDate(iso);
+    item.setEnclosures({{"https://a/e.mp3?x=1&y=<2>", "audio/mpeg", "2048"}});
+    const QString shown = model::generalDateText(QDateTime::fromString(iso, Qt::ISODate).toLocalTime());
+    EXPECT_EQ(reader::BuildPageText(&item, false),
+              "T<br/>" + shown + "<br/><a href=\"http://a/1\">http://a/1</a><br/><p>D</p>"
+              "<br/><a href=\"https://a/e.mp3?x=1&amp;y=%3C2%3E\">https://a/e.mp3?x=1&amp;y=%3C2%3E</a>"
+              " (audio/mpeg, " + QLocale().formattedDataSize(2048) + ")");
+    EXPECT_EQ(reader::BuildPageText(&item, true), "http://a/1");
+}
+
+struct ExtrasCase {
+    const char* name;
+    QString date;
+    model::NewsEnclosures enclosures;
+    QString expected;  // what follows "T<br/>", the link and the description
+};
+
+TEST(ItemPageExtras, FeedTextIsEscapedAndOnlyWebAddressesAreLinks)
+{
+    const QString rfc822 = "Mon, 20 Mar 2006 18:00:00 GMT";
+    const ExtrasCase cases[] = {
+        {"an RFC 822 date in the user's locale", rfc822, {},
+         model::generalDateText(QDateTime(QDate(2006, 3, 20), QTime(18, 0), QTimeZone::utc()).toLocalTime())
+             + "<br/>"},
+        {"an RFC 822 date with a two-digit year and a US zone", "20 Mar 06 13:00 EST", {},
+         model::generalDateText(QDateTime(QDate(2006, 3, 20), QTime(18, 0), QTimeZone::utc()).toLocalTime())
+             + "<br/>"},
+        {"an unknown zone is no date", "Mon, 20 Mar 2006 18:00:00 XYZ", {}, "Mon, 20 Mar 2006 18:00:00 XYZ<br/>"},
+        {"a date that does not parse, as written and escaped", "<b>last</b> Tuesday", {},
+         "&lt;b&gt;last&lt;/b&gt; Tuesday<br/>"},
+        {"no type, a length that is no number", "", {{"http://a/e", "", "lots"}},
+         "<br/><a href=\"http://a/e\">http://a/e</a>"},
+        {"an address of another scheme is text", "", {{"javascript:alert(1)", "<i>x</i>", ""}},
+         "<br/>javascript:alert(1) (&lt;i&gt;x&lt;/i&gt;)"},
+        {"a quote cannot leave the attribute", "", {{"http://a/\"onclick=\"x", "", ""}},
+         "<br/><a href=\"http://a/%22onclick=%22x\">http://a/%22onclick=%22x</a>"},
+        {"a relative address read against the item link", "", {{"e.mp3", "", ""}},
+         "<br/><a href=\"http://a/e.mp3\">http://a/e.mp3</a>"},
+    };
+    for (const ExtrasCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsNewsItem item = makeItem("T", "http://a/u", "");
+        item.setDate(c.date);
+        item.setEnclosures(c.enclosures);
+        const QString page = reader::BuildPageText(&item, false);
+        const QString link = "<a href=\"http://a/u\">http://a/u</a>";
+        if (c.date.isEmpty())
+            EXPECT_EQ(page, "T<br/>" + link + c.expected);
+        else
+            EXPECT_EQ(page, "T<br/>" + c.expected + link);
+    }
 }
 
 TEST(PageText, NothingForNoObject)

@@ -4,6 +4,7 @@
 #include "model/clsNewsChannel.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdlib>
 
@@ -18,6 +19,14 @@ inline bool sameChangeDate(const QString& a, const QString& b)
     const auto first = model::parseGeneralDate(a);
     const auto second = model::parseGeneralDate(b);
     return first && second && std::abs(first->secsTo(*second)) <= 1;
+}
+
+inline QString enclosuresText(const model::clsNewsItem& item)
+{
+    QStringList texts;
+    for (const model::NewsEnclosure& enclosure : item.Enclosures())
+        texts.append(enclosure.url + ' ' + enclosure.type + ' ' + enclosure.length);
+    return texts.join(QStringLiteral(" | "));
 }
 
 // The first field in which two loaded channels differ, with both values, or
@@ -51,6 +60,10 @@ inline QString channelDifference(const model::clsNewsChannel& a, const model::cl
             return differs(item + "link", x.URL(), y.URL());
         if (x.Description() != y.Description())
             return differs(item + "description", x.Description(), y.Description());
+        if (x.Date() != y.Date())
+            return differs(item + "date", x.Date(), y.Date());
+        if (x.Enclosures() != y.Enclosures())
+            return differs(item + "enclosures", enclosuresText(x), enclosuresText(y));
     }
     return {};
 }
