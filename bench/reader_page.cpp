@@ -3,6 +3,7 @@
 // loaded, as it is for every choice after the first. A channel of 100 items
 // with descriptions, and twice and four times that.
 #include "model/clsNewsChannel.h"
+#include "platform/Folders.h"
 #include "platform/ProgramFolder.h"
 #include "reader/NewsPageDisplay.h"
 #include "reader/NewsPageText.h"
@@ -52,7 +53,7 @@ struct Reader {
         services.messages = &messages;
         window.resize(800, 600);
         window.show();
-        display = new reader::NewsPageDisplay(&window, services, &browserMode, {});
+        display = new reader::NewsPageDisplay(&window, services, platform::Folders::ofThisProgram(), &browserMode, {});
     }
 
     // Shows the text and returns once its body is in place (or 10 s passed).

@@ -41,7 +41,7 @@ struct Folder {
     ReaderServices services() const
     {
         ReaderServices services;
-        services.programFolder = dir.path();
+        services.folders = platform::Folders::besideProgramFolder(dir.path());
         services.settingsFile = dir.path() + "/settings.json";
         services.now = [] { return benchDay; };
         return services;

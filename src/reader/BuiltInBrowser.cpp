@@ -1,5 +1,6 @@
 #include "reader/BuiltInBrowser.h"
 
+#include "platform/Folders.h"
 #include "platform/web/BodyScript.h"
 #include "platform/web/LockedPage.h"
 #include "platform/web/NewsProfile.h"
@@ -13,11 +14,12 @@ namespace reader {
 
 using namespace std::chrono_literals;
 
-BrowserViewFactory webEngineViewFactory(platform::desktop::BrowserOpener* opener)
+BrowserViewFactory webEngineViewFactory(platform::desktop::BrowserOpener* opener,
+                                        const platform::Folders& folders)
 {
-    return [opener](QWidget* parent, QString&) -> QWebEngineView* {
+    return [opener, folders](QWidget* parent, QString&) -> QWebEngineView* {
         auto* view = new QWebEngineView(parent);
-        view->setPage(new platform::web::LockedPage(platform::web::newsProfile(), opener, view));
+        view->setPage(new platform::web::LockedPage(platform::web::newsProfile(folders), opener, view));
         return view;
     };
 }

@@ -11,6 +11,9 @@
 
 class QWidget;
 
+namespace platform {
+class Folders;
+}
 namespace platform::desktop {
 class BrowserOpener;
 }
@@ -21,8 +24,9 @@ namespace reader {
 // and sets `error` to what went wrong.
 using BrowserViewFactory = std::function<QWebEngineView*(QWidget* parent, QString& error)>;
 
-// The real view: a locked-down page in the program's own profile.
-BrowserViewFactory webEngineViewFactory(platform::desktop::BrowserOpener* opener);
+// The real view: a locked-down page in the news profile of `folders`.
+BrowserViewFactory webEngineViewFactory(platform::desktop::BrowserOpener* opener,
+                                        const platform::Folders& folders);
 
 // The reader's embedded browser: the view named "ie", created on first use
 // and kept, showing page texts in the news template or web pages.

@@ -1,8 +1,6 @@
 #include "reader/ExternalBrowser.h"
 
-#include "platform/DataFolder.h"
 #include "platform/PrivateFiles.h"
-#include "platform/ProgramFolder.h"
 #include "platform/desktop/BrowserOpener.h"
 #include "platform/web/PagePolicy.h"
 #include "reader/NewsPageText.h"
@@ -16,10 +14,10 @@ namespace {
 // The templates folder the page goes in: beside the program's own template,
 // or in the per-user data folder, where the program's style sheet is copied
 // the first time (the user's edits to that copy stay).
-QString pageFolder()
+QString pageFolder(const platform::Folders& folders)
 {
-    const QString folder = platform::dataPath(QStringLiteral("templates"));
-    const QString programTemplates = platform::besideProgram(QStringLiteral("templates"));
+    const QString folder = folders.dataPath(QStringLiteral("templates"));
+    const QString programTemplates = folders.besideProgram(QStringLiteral("templates"));
     if (folder == programTemplates)
         return folder;
     platform::makePrivateFolder(folder);
@@ -30,16 +28,17 @@ QString pageFolder()
 }
 
 // Writes "tmp.htm" in the page folder. The path written, or nothing.
-QString writeTmpPage(const QByteArray& bytes)
+QString writeTmpPage(const platform::Folders& folders, const QByteArray& bytes)
 {
-    const QString path = pageFolder() + QStringLiteral("/tmp.htm");
+    const QString path = pageFolder(folders) + QStringLiteral("/tmp.htm");
     return platform::writePrivateFile(path, bytes) ? path : QString();
 }
 
 } // namespace
 
-ExternalBrowser::ExternalBrowser(platform::desktop::BrowserOpener& opener)
+ExternalBrowser::ExternalBrowser(platform::desktop::BrowserOpener& opener, platform::Folders folders)
     : opener_(opener)
+    , folders_(std::move(folders))
 {
 }
 
@@ -60,7 +59,7 @@ void ExternalBrowser::ShowInExternalBrowser(const QString& text)
         opener_.openUrl(QUrl(text));
         return;
     }
-    const QString path = writeTmpPage(pageFileBytes(text));
+    const QString path = writeTmpPage(folders_, pageFileBytes(text));
     if (!path.isEmpty())
         opener_.openUrl(QUrl::fromLocalFile(path));
 }

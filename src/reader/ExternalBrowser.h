@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Folders.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,10 +12,11 @@ class BrowserOpener;
 namespace reader {
 
 // Shows page texts in the user's default browser: an address as it is,
-// page content as the page "tmp.htm" in the templates folder.
+// page content as the page "tmp.htm" in the templates folder of the data
+// folder of `folders`.
 class ExternalBrowser {
 public:
-    explicit ExternalBrowser(platform::desktop::BrowserOpener& opener);
+    ExternalBrowser(platform::desktop::BrowserOpener& opener, platform::Folders folders);
 
     void ShowInExternalBrowser(const QString& text);
 
@@ -23,6 +26,7 @@ public:
 
 private:
     platform::desktop::BrowserOpener& opener_;
+    platform::Folders folders_;
 };
 
 } // namespace reader

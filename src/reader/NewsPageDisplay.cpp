@@ -22,15 +22,15 @@ QString browserCreationQuestion(const QString& errorDescription)
 
 NewsPageDisplay::NewsPageDisplay(QWidget* window,
                                  const platform::desktop::DesktopServices& services,
-                                 std::int32_t* browserMode, std::function<void()> layout,
+                                 const platform::Folders& folders, std::int32_t* browserMode, std::function<void()> layout,
                                  BrowserViewFactory factory)
     : QObject(window)
     , window_(window)
     , services_(services)
     , browserMode_(browserMode)
     , layout_(std::move(layout))
-    , builtIn_(factory ? std::move(factory) : webEngineViewFactory(services.browser))
-    , external_(*services.browser)
+    , builtIn_(factory ? std::move(factory) : webEngineViewFactory(services.browser, folders))
+    , external_(*services.browser, folders)
 {
     connect(&builtIn_, &BuiltInBrowser::templateMissing, this, [this] {
         const auto hold = holdWhileWaiting();

@@ -28,10 +28,11 @@ class NewsPageDisplay : public QObject {
     Q_OBJECT
 public:
     // `window` is the reader window: parent of the view "ie", owner of the
-    // messages, its caption their title. `browserMode` is the reader's own
-    // field and must outlive this object; `layout` runs the reader's layout.
+    // messages, its caption their title. `folders` hold the template and
+    // take the page file. `browserMode` is the reader's own field and must
+    // outlive this object; `layout` runs the reader's layout.
     NewsPageDisplay(QWidget* window, const platform::desktop::DesktopServices& services,
-                    std::int32_t* browserMode, std::function<void()> layout,
+                    const platform::Folders& folders, std::int32_t* browserMode, std::function<void()> layout,
                     BrowserViewFactory factory = {});
 
     // What the display holds while a message or question waits for the

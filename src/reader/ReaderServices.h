@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Folders.h"
 #include "platform/desktop/DesktopServices.h"
 
 #include <QDateTime>
@@ -13,12 +14,12 @@
 QString defaultHomeUrl();
 
 // Everything the reader window takes from outside. The defaults are the
-// program's own; tests point the store and the program folder at temporary
-// folders, fix the clock and shorten the refresh timer.
+// program's own; tests point the store and the folders at temporary ones,
+// fix the clock and shorten the refresh timer.
 struct ReaderServices {
     platform::desktop::DesktopServices desktop;
     QString settingsFile;    // empty: the user's settings file
-    QString programFolder;   // empty: the folder of the program file
+    platform::Folders folders = platform::Folders::ofThisProgram();
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     std::chrono::milliseconds refreshInterval{60000};
     QString homeUrl = defaultHomeUrl();

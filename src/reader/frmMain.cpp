@@ -3,8 +3,6 @@
 #include "model/GeneralDate.h"
 #include "model/NewsError.h"
 #include "newsbar/TickerFile.h"
-#include "platform/DataFolder.h"
-#include "platform/ProgramFolder.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/ClassicFont.h"
 #include "platform/desktop/FixedWindow.h"
@@ -92,12 +90,12 @@ void frmMain::buildControls()
 
 QString frmMain::programFolder() const
 {
-    return services_.programFolder.isEmpty() ? platform::programFolder() : services_.programFolder;
+    return services_.folders.programFolder();
 }
 
 QString frmMain::dataFolder() const
 {
-    return platform::dataFolderFor(programFolder());
+    return services_.folders.dataFolder();
 }
 
 QString frmMain::dayCachePath() const
@@ -291,7 +289,7 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
 reader::NewsPageDisplay& frmMain::pages()
 {
     if (!pages_) {
-        pages_ = new reader::NewsPageDisplay(this, services_.desktop, &settings_.browserMode, [this] { RunLayout(); });
+        pages_ = new reader::NewsPageDisplay(this, services_.desktop, services_.folders, &settings_.browserMode, [this] { RunLayout(); });
         // Its questions and messages wait for the user: the window stays.
         pages_->setWaitHold([this] { return std::make_shared<DeferredUnload::Call>(unload_); });
         connect(&pages_->builtIn(), &reader::BuiltInBrowser::navigationStarted, this,

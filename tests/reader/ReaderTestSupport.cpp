@@ -35,7 +35,7 @@ ReaderServices ReaderFixture::services()
     services.desktop.messages = &messages;
     services.desktop.pointer = &pointer;
     services.settingsFile = settingsFile();
-    services.programFolder = programFolder();
+    services.folders = folders.value_or(platform::Folders::besideProgramFolder(programFolder()));
     services.now = [this] { return clock; };
     services.refreshInterval = refreshInterval;
     services.homeUrl = homeUrl;

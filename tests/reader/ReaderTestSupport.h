@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 class QWebEngineView;
 
@@ -29,8 +30,8 @@ public:
     QList<platform::desktop::PointerShape> shapes;
 };
 
-// A reader wired to doubles: the program folder (day files) and the settings
-// file lie in a temporary folder, the clock stands still until a test moves
+// A reader wired to doubles: its program and data folders (day files) and the
+// settings file lie in a temporary folder unless a test gives other folders, the clock stands still until a test moves
 // it, and a loopback server serves the feeds.
 struct ReaderFixture {
     ReaderFixture();
@@ -60,6 +61,8 @@ struct ReaderFixture {
     QDateTime clock{QDate(2026, 3, 14), QTime(10, 0)};
     std::chrono::milliseconds refreshInterval{60000};
     QString homeUrl;
+    // None: `folder` is the program folder, the data folder by its usual rule.
+    std::optional<platform::Folders> folders;
     QPointer<frmMain> reader;
 };
 

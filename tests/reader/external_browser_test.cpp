@@ -1,11 +1,8 @@
-#include "platform/DataFolder.h"
-#include "platform/ProgramFolder.h"
-#include "platform/UserDataFolder.h"
+#include "platform/Folders.h"
 #include "platform/web/PagePolicy.h"
 #include "reader/ExternalBrowser.h"
 #include "support/DesktopDoubles.h"
 #include "support/QtPrinting.h"
-#include "support/RedirectedFolders.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -23,14 +20,17 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 // The mode bits, without Qt's "this user" view of them.
 constexpr QFileDevice::Permissions kOwnerGroupOther(0x7077);
 
-struct ExternalBrowserTest : ::testing::Test, testsupport::RedirectedFolders {
+struct ExternalBrowserTest : ::testing::Test {
     void SetUp() override { writeFile(programFolder.path() + "/templates", "default.css", "body {}"); }
 
     QString besideProgram(const QString& name) const { return programFolder.path() + "/templates/" + name; }
     QString perUser(const QString& name) const { return userFolder.path() + "/templates/" + name; }
 
+    QTemporaryDir programFolder;
+    QTemporaryDir userFolder;
     testsupport::RecordingBrowser opener;
-    reader::ExternalBrowser browser{opener};
+    // A program folder that takes files is the data folder too.
+    reader::ExternalBrowser browser{opener, platform::Folders(programFolder.path(), programFolder.path())};
 };
 
 TEST_F(ExternalBrowserTest, AddressGoesToTheBrowserAsItIs)
@@ -61,9 +61,9 @@ TEST_F(ExternalBrowserTest, EachPageReplacesTheLastOne)
     EXPECT_EQ(QFileInfo(besideProgram("tmp.htm")).permissions() & kOwnerGroupOther, kOwnerOnly);
 }
 
-TEST_F(ExternalBrowserTest, ReadOnlyProgramFolderPutsThePageInThePerUserFolder)
+TEST_F(ExternalBrowserTest, DataFolderApartFromTheProgramTakesThePageAndACopyOfTheStyleSheet)
 {
-    platform::setFolderCheck([](const QString&) { return false; });
+    reader::ExternalBrowser browser(opener, platform::Folders(programFolder.path(), userFolder.path()));
     browser.ShowInExternalBrowser("one");
     EXPECT_FALSE(QFile::exists(besideProgram("tmp.htm")));
     EXPECT_EQ(readFile(perUser("tmp.htm")), reader::ExternalBrowser::pageFileBytes("one"));

@@ -72,7 +72,7 @@ TEST_F(FileModes, NewsAndFeedListFilesAreTheUsersAlone)
          [](const QString& path) { return ticker::save(path, {{"Headline", "http://example.org/"}}); }},
         {"page for the default browser", "templates/tmp.htm", {"", "templates"},
          [&opener](const QString& path) {
-             reader::ExternalBrowser(opener).ShowInExternalBrowser("<p>news</p>");
+             reader::ExternalBrowser(opener, platform::Folders::ofThisProgram()).ShowInExternalBrowser("<p>news</p>");
              return QFileInfo::exists(path);
          }},
         {"settings file", "config/Headliner/settings.json", {"", "config", "config/Headliner"},

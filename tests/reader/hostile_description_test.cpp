@@ -4,13 +4,12 @@
 
 #include "ReaderTestSupport.h"
 
-#include "platform/ProgramFolder.h"
+#include "platform/Folders.h"
 #include "reader/NewsPageDisplay.h"
 #include "support/TestFiles.h"
 #include "support/WebProbe.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -46,7 +45,7 @@ protected:
 
     void SetUp() override
     {
-        platform::setProgramFolder(QStringLiteral(HEADLINER_PROGRAM_DIR));
+        f.folders = platform::Folders(QStringLiteral(HEADLINER_PROGRAM_DIR), f.programFolder());
         f.server.serve("/seen.png", testsupport::pngPicture(), "image/png");
         f.server.serve("/odd/story.html", "<html><head><title>Story</title></head><body>story</body></html>",
                        "text/html");
@@ -65,8 +64,6 @@ protected:
         f.server.serve("/feed.xml", feedOf(f.server.urlText("/feed/"), items), "text/xml");
         f.storeLocations({f.server.urlText("/feed.xml")});
     }
-    void TearDown() override { platform::setProgramFolder({}); }
-
     // Chooses the node in the embedded browser and waits for its page.
     void showEmbedded(frmMain& reader, const QString& node)
     {
@@ -88,10 +85,7 @@ TEST_F(HostileDescriptionTest, RefreshNeverReachesTheDefaultBrowsersPage)
 {
     frmMain& reader = f.load();
     reader.setBrowserMode(1);
-    QTemporaryDir programFolder;
-    testsupport::writeFile(programFolder.path() + "/templates", "default.css", "body {}");
-    platform::setProgramFolder(programFolder.path());
-    const QString pageFile = programFolder.path() + "/templates/tmp.htm";
+    const QString pageFile = f.programFolder() + "/templates/tmp.htm";
 
     for (const char* node : {"Refresh", "Hostile News"}) {
         SCOPED_TRACE(node);

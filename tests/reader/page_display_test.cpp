@@ -1,7 +1,7 @@
 // Showing page texts from the reader: the embedded browser (real web engine,
 // one view shared by the tests) and the question asked when it cannot be made.
 
-#include "platform/ProgramFolder.h"
+#include "platform/Folders.h"
 #include "platform/web/NewsProfile.h"
 #include "platform/web/TemplateScheme.h"
 #include "reader/NewsPageDisplay.h"
@@ -40,7 +40,8 @@ protected:
         window->show();
         services.browser = &opener;
         services.messages = &messages;
-        display = new reader::NewsPageDisplay(window, services, &browserMode, [] { ++layoutRuns; });
+        display = new reader::NewsPageDisplay(window, services, shippedFolders(), &browserMode,
+                                              [] { ++layoutRuns; });
     }
 
     static void TearDownTestSuite()
@@ -49,12 +50,13 @@ protected:
         delete server;
     }
 
-    void SetUp() override
+    void SetUp() override { messages.shown.clear(); }
+
+    // The real templates beside the program (build/bin).
+    static platform::Folders shippedFolders()
     {
-        platform::setProgramFolder(QStringLiteral(HEADLINER_PROGRAM_DIR));
-        messages.shown.clear();
+        return platform::Folders::besideProgramFolder(QStringLiteral(HEADLINER_PROGRAM_DIR));
     }
-    void TearDown() override { platform::setProgramFolder({}); }
 
     static BuiltInBrowser& builtIn() { return display->builtIn(); }
     static QWebEngineView* view() { return builtIn().view(); }
@@ -129,17 +131,28 @@ TEST_F(EmbeddedPagesTest, AddressIsNavigatedToAndRunsItsScript)
 
 TEST_F(EmbeddedPagesTest, MissingTemplateIsReported)
 {
-    showWebPage();
+    // A display given a program folder without templates, beside the one
+    // that has them.
     QTemporaryDir emptyProgramFolder;
-    platform::setProgramFolder(emptyProgramFolder.path());
-    display->Show("<p>news</p>");
+    QWidget otherWindow;
+    otherWindow.setWindowTitle("Other reader");
+    auto* bare = new reader::NewsPageDisplay(
+        &otherWindow, services, platform::Folders::besideProgramFolder(emptyProgramFolder.path()),
+        &browserMode, {});
+    bare->Show("<p>news</p>");
     ASSERT_TRUE(QTest::qWaitFor([] { return !messages.shown.isEmpty(); }, 10000));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text,
               "Cannot load news template.\r\nCreate default news template and place into /templates folder.");
-    EXPECT_EQ(messages.shown[0].title, "Reader");
+    EXPECT_EQ(messages.shown[0].title, "Other reader");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(messages.shown[0].parent, window);
+    EXPECT_EQ(messages.shown[0].parent, &otherWindow);
+
+    // The shipped display still finds its own template.
+    QSignalSpy placed(&builtIn(), &BuiltInBrowser::pagePlaced);
+    display->Show("<p>still here</p>");
+    ASSERT_TRUE(placed.wait(5000));
+    EXPECT_EQ(body(), "<p>still here</p>");
 }
 
 TEST_F(EmbeddedPagesTest, TemplateThatTakesTooLongEndsTheWaitWithoutPlacingThePage)
@@ -164,19 +177,19 @@ TEST_F(EmbeddedPagesTest, RendererThatDiesAtOnceCountsAsNoBrowser)
 {
     QTemporaryDir programFolder;
     writeFile(programFolder.path() + "/templates", "default.css", "body {}");
-    platform::setProgramFolder(programFolder.path());
+    const platform::Folders own = platform::Folders::besideProgramFolder(programFolder.path());
     AnsweringMessageBoxes answers;
     answers.answer = MessageAnswer::Yes;
     RecordingBrowser defaultBrowser;
-    platform::desktop::DesktopServices own{&defaultBrowser, &answers, services.scripts};
+    platform::desktop::DesktopServices ownServices{&defaultBrowser, &answers, services.scripts};
     std::int32_t mode = 0;
     QWidget otherWindow;
     // A plain page that may be sent to the engine's crash address.
-    auto* crashing = new reader::NewsPageDisplay(&otherWindow, own, &mode, {},
-                                                 [](QWidget* parent, QString&) {
+    auto* crashing = new reader::NewsPageDisplay(&otherWindow, ownServices, own, &mode, {},
+                                                 [own](QWidget* parent, QString&) {
                                                      auto* v = new QWebEngineView(parent);
                                                      v->setPage(new QWebEnginePage(
-                                                         platform::web::newsProfile(), v));
+                                                         platform::web::newsProfile(own), v));
                                                      return v;
                                                  });
     crashing->Show("<p>news</p>");
@@ -193,18 +206,18 @@ TEST_F(EmbeddedPagesTest, RendererThatDiesAtOnceCountsAsNoBrowser)
 struct CreationFailureTest : ::testing::Test {
     void SetUp() override
     {
-        platform::setProgramFolder(programFolder.path());
         writeFile(programFolder.path() + "/templates", "default.css", "body {}");
         window.setWindowTitle("Reader");
         services.browser = &opener;
         services.messages = &messages;
     }
-    void TearDown() override { platform::setProgramFolder({}); }
 
     reader::NewsPageDisplay& display()
     {
         if (!display_) {
-            display_ = new reader::NewsPageDisplay(&window, services, &browserMode, {},
+            display_ = new reader::NewsPageDisplay(&window, services,
+                                                   platform::Folders::besideProgramFolder(programFolder.path()),
+                                                   &browserMode, {},
                                                    [this](QWidget*, QString& error) -> QWebEngineView* {
                                                        ++attempts;
                                                        error = "no engine here";

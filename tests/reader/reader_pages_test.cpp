@@ -4,7 +4,7 @@
 
 #include "ReaderTestSupport.h"
 
-#include "platform/ProgramFolder.h"
+#include "platform/Folders.h"
 #include "platform/web/TemplateScheme.h"
 #include "reader/NewsPageDisplay.h"
 #include "support/TestFiles.h"
@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -41,15 +42,14 @@ protected:
 
     void SetUp() override
     {
-        // The templates beside the program (build/bin) are the real ones.
-        platform::setProgramFolder(QStringLiteral(HEADLINER_PROGRAM_DIR));
+        // The reader's templates are the real ones beside the program
+        // (build/bin); what it writes goes into its own temporary folder.
+        f.folders = platform::Folders(QStringLiteral(HEADLINER_PROGRAM_DIR), f.programFolder());
         f.server.serve("/page", "<html><head><title>Local page</title></head><body>page body</body></html>",
                        "text/html");
         f.server.serve("/feed.xml", loopbackFeed(f.server.urlText("/page")), "text/xml");
         f.storeLocations({f.server.urlText("/feed.xml")});
     }
-    void TearDown() override { platform::setProgramFolder({}); }
-
     frmMain& loadReader()
     {
         frmMain& reader = f.load();
@@ -101,15 +101,13 @@ TEST_F(ReaderPagesTest, ExternalModeWritesThePageFileAndOpensIt)
 {
     frmMain& reader = loadReader();
     reader.setBrowserMode(1);
-    // The page file goes beside a copy of the program's style sheet (the
-    // feed's style sheets were needed for the download only).
-    QTemporaryDir programFolder;
-    testsupport::writeFile(programFolder.path() + "/templates", "default.css", "body {}");
-    platform::setProgramFolder(programFolder.path());
-
     clickNode(reader, "Local page");
-    const QString pageFile = programFolder.path() + "/templates/tmp.htm";
+    // The page file goes into the reader's own data folder, beside a copy of
+    // the program's style sheet.
+    const QString pageFile = f.programFolder() + "/templates/tmp.htm";
     ASSERT_EQ(f.browser.opened, QList<QUrl>{QUrl::fromLocalFile(pageFile)});
+    EXPECT_EQ(testsupport::readFile(f.programFolder() + "/templates/default.css"),
+              testsupport::readFile(HEADLINER_PROGRAM_DIR "/templates/default.css"));
     EXPECT_TRUE(testsupport::readFile(pageFile).contains("<body>Local page<br/><a href=\"")) << testsupport::readFile(pageFile).toStdString();
     EXPECT_EQ(pageView(reader), nullptr);
 
@@ -151,6 +149,53 @@ TEST_F(ReaderPagesTest, StopButtonFollowsNavigationButNotADownload)
     });
     reader.DownloadNews();
     EXPECT_FALSE(stop->isEnabled());
+}
+
+// Two readers in one process, each given its own program and data folders:
+// each shows its pages in its own template and writes its page file into its
+// own data folder, whatever the other one was given.
+struct OwnFoldersReader {
+    explicit OwnFoldersReader(const QString& templateTitle)
+    {
+        const QString shipped = QStringLiteral(HEADLINER_PROGRAM_DIR "/templates/");
+        QString page = QString::fromUtf8(testsupport::readFile(shipped + "default.htm"));
+        page.replace("<title>News</title>", "<title>" + templateTitle + "</title>");
+        testsupport::writeFile(program.path() + "/templates", "default.htm", page.toUtf8());
+        testsupport::writeFile(program.path() + "/templates", "default.css", "body { margin: 1px }");
+        f.folders = platform::Folders(program.path(), f.programFolder());
+        f.server.serve("/feed.xml", loopbackFeed(f.server.urlText("/page")), "text/xml");
+        f.storeLocations({f.server.urlText("/feed.xml")});
+    }
+
+    QString shownTemplateTitle()
+    {
+        frmMain& reader = f.reader ? *f.reader : f.load();
+        clickNode(reader, "Loopback News");
+        QSignalSpy placed(&reader.pageDisplay()->builtIn(), &reader::BuiltInBrowser::pagePlaced);
+        EXPECT_TRUE(placed.wait(15000));
+        return pageView(reader)->title();
+    }
+
+    QTemporaryDir program;
+    ReaderFixture f;
+};
+
+TEST(ReaderFolders, EachReaderUsesTheFoldersItWasGiven)
+{
+    testsupport::useTemporaryUserData();
+    OwnFoldersReader first("First template");
+    OwnFoldersReader second("Second template");
+    EXPECT_EQ(first.shownTemplateTitle(), "First template");
+    EXPECT_EQ(second.shownTemplateTitle(), "Second template");
+
+    for (OwnFoldersReader* own : {&first, &second}) {
+        own->f.reader->setBrowserMode(1);
+        clickNode(*own->f.reader, "Local page");
+        const QString pageFile = own->f.programFolder() + "/templates/tmp.htm";
+        EXPECT_EQ(own->f.browser.opened, QList<QUrl>{QUrl::fromLocalFile(pageFile)});
+        EXPECT_EQ(testsupport::readFile(own->f.programFolder() + "/templates/default.css"), "body { margin: 1px }");
+        EXPECT_FALSE(QFile::exists(own->program.path() + "/templates/tmp.htm"));
+    }
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // stripped of its policy element, so that the page's own rules are shown to
 // hold without the policy's help.
 
-#include "platform/ProgramFolder.h"
+#include "platform/Folders.h"
 #include "platform/web/BodyScript.h"
 #include "platform/web/LockedPage.h"
 #include "platform/web/NewsProfile.h"
@@ -15,6 +15,7 @@
 #include "support/TestFiles.h"
 #include "support/WebProbe.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,7 +53,7 @@ protected:
         server = new LoopbackServer;
         opener = new RecordingBrowser;
         view = new QWebEngineView;
-        view->setPage(new platform::web::LockedPage(platform::web::newsProfile(), opener, view));
+        showPagesOf(QStringLiteral(HEADLINER_PROGRAM_DIR));
         view->resize(800, 600);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
@@ -64,15 +65,28 @@ protected:
         delete server;
         delete opener;
         delete bareProgramFolder;
-        platform::setProgramFolder({});
     }
 
     void SetUp() override
     {
         opener->opened.clear();
-        platform::setProgramFolder(GetParam() == Template::WithPolicy
-                                       ? QStringLiteral(HEADLINER_PROGRAM_DIR)
-                                       : bareProgramFolder->path());
+        showPagesOf(GetParam() == Template::WithPolicy ? QStringLiteral(HEADLINER_PROGRAM_DIR)
+                                                       : bareProgramFolder->path());
+    }
+
+    // The view shows a page in the profile that serves the templates beside
+    // `programFolder`.
+    static void showPagesOf(const QString& programFolder)
+    {
+        QWebEngineProfile* profile =
+            platform::web::newsProfile(platform::Folders::besideProgramFolder(programFolder));
+        if (profile == shownProfile)
+            return;
+        shownProfile = profile;
+        QPointer<QWebEnginePage> old = pageShown;
+        pageShown = new platform::web::LockedPage(profile, opener, view);
+        view->setPage(pageShown);
+        delete old.data();
     }
 
     // A fresh template with `html` as its body.
@@ -94,6 +108,8 @@ protected:
     static inline RecordingBrowser* opener = nullptr;
     static inline QWebEngineView* view = nullptr;
     static inline QTemporaryDir* bareProgramFolder = nullptr;
+    static inline QWebEngineProfile* shownProfile = nullptr;
+    static inline QPointer<QWebEnginePage> pageShown;
 };
 
 const QString kSetMarker = QStringLiteral("document.documentElement.setAttribute('data-ran','%1')");

@@ -2,6 +2,7 @@
 // the program keeps going: no modal box, no nested wait, and leaving the
 // page is never held up.
 
+#include "platform/Folders.h"
 #include "platform/web/LockedPage.h"
 #include "platform/web/NewsProfile.h"
 #include "support/DesktopDoubles.h"
@@ -64,6 +65,11 @@ private:
     QTimer timer_;
 };
 
+platform::Folders shippedFolders()
+{
+    return platform::Folders::besideProgramFolder(QStringLiteral(HEADLINER_PROGRAM_DIR));
+}
+
 class ScriptDialogsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { useTemporaryUserData(); }
@@ -71,7 +77,7 @@ protected:
     void SetUp() override
     {
         view = new QWebEngineView;
-        view->setPage(new platform::web::LockedPage(platform::web::newsProfile(), &opener, view));
+        view->setPage(new platform::web::LockedPage(platform::web::newsProfile(shippedFolders()), &opener, view));
         view->setWindowTitle("Reader");
         view->resize(600, 400);
         view->show();

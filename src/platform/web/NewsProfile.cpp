@@ -1,16 +1,18 @@
 #include "platform/web/NewsProfile.h"
 
+#include "platform/Folders.h"
 #include "platform/UserDataFolder.h"
 #include "platform/web/TemplateScheme.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 
 namespace platform::web {
 namespace {
 
-QWebEngineProfile* makeProfile()
+QWebEngineProfile* makeDiskProfile()
 {
     // A named profile is a disk-based one.
     auto* profile = new QWebEngineProfile(QStringLiteral("Headliner"), QCoreApplication::instance());
@@ -18,7 +20,13 @@ QWebEngineProfile* makeProfile()
     profile->setPersistentStoragePath(folder);
     profile->setCachePath(folder + QStringLiteral("/cache"));
     profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
-    profile->installUrlSchemeHandler(kTemplateScheme, new TemplateSchemeHandler(profile));
+    return profile;
+}
+
+QWebEngineProfile* makeProfile(const QString& templatesFolder, bool onDisk)
+{
+    QWebEngineProfile* profile = onDisk ? makeDiskProfile() : new QWebEngineProfile(QCoreApplication::instance());
+    profile->installUrlSchemeHandler(kTemplateScheme, new TemplateSchemeHandler(templatesFolder, profile));
     QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
                      [](QWebEngineDownloadRequest* download) { download->cancel(); });
     return profile;
@@ -26,9 +34,13 @@ QWebEngineProfile* makeProfile()
 
 } // namespace
 
-QWebEngineProfile* newsProfile()
+QWebEngineProfile* newsProfile(const platform::Folders& folders)
 {
-    static QWebEngineProfile* profile = makeProfile();
+    static QHash<QString, QWebEngineProfile*> profiles;
+    const QString templatesFolder = folders.besideProgram(QStringLiteral("templates"));
+    QWebEngineProfile*& profile = profiles[templatesFolder];
+    if (!profile)
+        profile = makeProfile(templatesFolder, profiles.size() == 1);
     return profile;
 }
 

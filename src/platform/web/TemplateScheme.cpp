@@ -1,7 +1,5 @@
 #include "platform/web/TemplateScheme.h"
 
-#include "platform/ProgramFolder.h"
-
 #include <QBuffer>
 #include <QFile>
 #include <QWebEngineUrlRequestJob>
@@ -55,6 +53,12 @@ bool isTemplateUrl(const QUrl& url)
         && url.path() == QLatin1String("/default.htm");
 }
 
+TemplateSchemeHandler::TemplateSchemeHandler(QString templatesFolder, QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent)
+    , templatesFolder_(std::move(templatesFolder))
+{
+}
+
 void TemplateSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
 {
     const QUrl url = job->requestUrl();
@@ -64,7 +68,7 @@ void TemplateSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    QFile file(platform::besideProgram(QStringLiteral("templates") + url.path()));
+    QFile file(templatesFolder_ + url.path());
     if (!file.open(QIODevice::ReadOnly)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;

@@ -6,8 +6,7 @@
 
 namespace platform::web {
 
-// The page template is served from the templates folder beside the program
-// under a scheme of our own ("headliner://templates/default.htm") rather
+// The page template is served from a templates folder under a scheme of our own ("headliner://templates/default.htm") rather
 // than as a file: address. A page of that origin cannot reach file: URLs at
 // all, whatever it holds, and the handler answers for the template and its
 // style sheet only, never for another file of the folder.
@@ -21,13 +20,16 @@ void registerTemplateScheme();
 QUrl templateUrl(const QString& fileName = QStringLiteral("default.htm"));
 bool isTemplateUrl(const QUrl& url);
 
-// Answers requests for the template scheme from the templates folder beside
-// the program, read afresh at each request.
+// Answers requests for the template scheme from `templatesFolder`, read
+// afresh at each request.
 class TemplateSchemeHandler final : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
 public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    explicit TemplateSchemeHandler(QString templatesFolder, QObject* parent = nullptr);
     void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+private:
+    QString templatesFolder_;
 };
 
 } // namespace platform::web
