@@ -211,8 +211,12 @@ void frmMain::reattachOwnedWindows()
         owned->setTransientParent(owner);
         // The window system learns of the owner when the window is shown.
         if (child->isVisible()) {
+            // Hidden, the window loses the keyboard: it gets it back.
+            const bool active = child->isActiveWindow();
             child->hide();
             child->show();
+            if (active)
+                child->activateWindow();
         }
     }
 }
@@ -224,9 +228,43 @@ void frmMain::showTreeWindow()
     if (!menu_) {
         menu_ = new frmMenu(store_, this);
         connect(menu_, &frmMenu::nodeChosen, this, [this](const QString& path) { ShowNewsItem(path, true); });
+        // The toolbar's keys work while the tree has the keyboard too.
+        menu_->addActions(tbrMenu_->keyActions());
+        menu_->installEventFilter(this);
     }
     menu_->show();
     menu_->activate();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menu_) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            RunLayout();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::keepTreeDocked()
+{
+    if (menu_ && !treeDock_.isNull() && menu_->isShownAt(treeDock_))
+        menu_->moveFrameTo(frmMenu::dockedFrame(this));
+    treeDock_ = frmMenu::dockedFrame(this);
+}
+
+int frmMain::pageWidth() const
+{
+    if (!menu_ || !menu_->isShownAt(frmMenu::dockedFrame(this)))
+        return width();
+    return std::clamp(menu_->frameGeometry().left() - mapToGlobal(QPoint(0, 0)).x(), 0, width());
 }
 
 void frmMain::ShowNews()
@@ -240,7 +278,8 @@ void frmMain::ShowNews()
         else
             ShowNewsTree();
     }
-    menu_->activate();
+    // Asked for by its key as much as by its button: the keyboard goes there.
+    menu_->focusTree();
 }
 
 void frmMain::ShowNewsTree()
@@ -328,7 +367,7 @@ void frmMain::RunLayout()
         placeProgressBar();
     QWidget* ie = findChild<QWidget*>(QStringLiteral("ie"), Qt::FindDirectChildrenOnly);
     if (ie && settings_.browserMode != 1)
-        ie->setGeometry(0, toolbarHeight, width(), std::max(0, height() - toolbarHeight - statusHeight));
+        ie->setGeometry(0, toolbarHeight, pageWidth(), std::max(0, height() - toolbarHeight - statusHeight));
 }
 
 void frmMain::placeProgressBar()
@@ -340,9 +379,16 @@ void frmMain::placeProgressBar()
     pbrProgress_->raise();
 }
 
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    keepTreeDocked();
+}
+
 void frmMain::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    keepTreeDocked();
     RunLayout();
 }
 
