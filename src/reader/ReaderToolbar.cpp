@@ -29,6 +29,11 @@ ReaderToolbar::ReaderToolbar(QWidget* parent) : QToolBar(parent), saveMenu_(new 
     addButton("ftools", "Tools", {}, "help-about", QStyle::SP_MessageBoxInformation);
     addButton("search", "Search", {}, "edit-find", QStyle::SP_FileDialogContentsView);
     giveKeys();
+    // Buttons that find no room (the docked tree narrows the bar) go behind
+    // the bar's extension button, which the keyboard must reach too.
+    // It comes first in the Tab order: Shift+Tab from the first button.
+    if (auto* extension = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        extension->setFocusPolicy(Qt::TabFocus);
 
     QAction* save = button("save");
     save->setMenu(saveMenu_);

@@ -360,14 +360,16 @@ void frmMain::RunLayout()
     // height in most fonts; they are never cut off.
     const int toolbarHeight = std::max(twipsToPixels(ToolbarHeight), tbrMenu_->sizeHint().height());
     const int statusHeight = twipsToPixels(StatusBarHeight);
-    tbrMenu_->setGeometry(0, 0, width(), toolbarHeight);
-    stbStatus_->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    // A tree docked inside the right edge covers none of the bars' texts either.
+    const int shownWidth = pageWidth();
+    tbrMenu_->setGeometry(0, 0, shownWidth, toolbarHeight);
+    stbStatus_->setGeometry(0, height() - statusHeight, shownWidth, statusHeight);
     stbStatus_->layout()->activate();
     if (pbrProgress_->isVisible())
         placeProgressBar();
     QWidget* ie = findChild<QWidget*>(QStringLiteral("ie"), Qt::FindDirectChildrenOnly);
     if (ie && settings_.browserMode != 1)
-        ie->setGeometry(0, toolbarHeight, pageWidth(), std::max(0, height() - toolbarHeight - statusHeight));
+        ie->setGeometry(0, toolbarHeight, shownWidth, std::max(0, height() - toolbarHeight - statusHeight));
 }
 
 void frmMain::placeProgressBar()

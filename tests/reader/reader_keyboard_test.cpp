@@ -143,7 +143,9 @@ TEST_F(ReaderKeyboardTest, ToolbarKeysWorkFromTheReaderAndFromTheTree)
     EXPECT_TRUE(settingsOpened);
 }
 
-// Every button of the bar and the page itself are one Tab away from each other.
+// Every button of the bar and the page itself are one Tab away from each
+// other; buttons the bar has no room for lie behind its extension button,
+// one Shift+Tab before the first.
 TEST_F(ReaderKeyboardTest, TabReachesEveryToolbarButtonAndThePage)
 {
     frmMain& reader = f.load();
@@ -152,11 +154,16 @@ TEST_F(ReaderKeyboardTest, TabReachesEveryToolbarButtonAndThePage)
     ASSERT_TRUE(placed.wait(15000));
     auto* page = reader.findChild<QWebEngineView*>("ie", Qt::FindDirectChildrenOnly);
     ASSERT_NE(page, nullptr);
+    auto* extension = reader.tbrMenu()->findChild<QToolButton*>("qt_toolbar_ext_button");
+    ASSERT_NE(extension, nullptr);
 
     QList<QWidget*> controls;
+    bool overflows = false;
     for (QAction* action : reader.tbrMenu()->actions()) {
-        if (action->isEnabled())
-            controls.append(reader.tbrMenu()->widgetForAction(action));
+        QWidget* button = reader.tbrMenu()->widgetForAction(action);
+        if (action->isEnabled() && button->isVisible())
+            controls.append(button);
+        overflows = overflows || !button->isVisible();
     }
     controls.append(page);
     // From the first button on: the page comes last, and Tab inside it
@@ -171,6 +178,12 @@ TEST_F(ReaderKeyboardTest, TabReachesEveryToolbarButtonAndThePage)
     for (QWidget* control : controls) {
         const auto* button = qobject_cast<QToolButton*>(control);
         EXPECT_TRUE(reached.contains(control)) << (button ? button->text().toStdString() : "the page");
+    }
+    if (overflows) {
+        ASSERT_TRUE(extension->isVisible());
+        controls.first()->setFocus();
+        QTest::keyClick(controls.first(), Qt::Key_Backtab);
+        EXPECT_EQ(reader.focusWidget(), extension) << "the buttons without room lie behind it";
     }
 }
 

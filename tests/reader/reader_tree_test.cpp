@@ -1,5 +1,8 @@
 #include "ReaderTestSupport.h"
 
+#include "reader/ReaderStatusBar.h"
+#include "reader/ReaderToolbar.h"
+
 #include "newsbar/frmdesktop.h"
 #include "newsbar/TickerStrip.h"
 #include "support/TestFiles.h"
@@ -122,8 +125,8 @@ TEST(ReaderTree, ChoosingANodeReachesTheReaderWhichSelectsItsNode)
     EXPECT_EQ(tree->tvwMenu()->currentItem(), tree->nodeByKey("1/2")) << "a hidden tree is left alone";
 }
 
-// The tree docked inside the reader's right edge never covers the page: the
-// page ends where the tree begins, the tree follows the edge when the reader
+// The tree docked inside the reader's right edge never covers the page or
+// the bars' texts: they end where the tree begins, the tree follows the edge when the reader
 // is maximised, and the page takes the whole width once the tree is hidden
 // or moved away.
 TEST(ReaderTree, ThePageLeavesRoomForTheDockedTree)
@@ -146,6 +149,8 @@ TEST(ReaderTree, ThePageLeavesRoomForTheDockedTree)
         EXPECT_NEAR(frame.bottom(), reader.geometry().bottom(), 2);
         EXPECT_NEAR(frame.height(), reader.height(), 2);
         EXPECT_EQ(pageEnd(), frame.left());
+        EXPECT_EQ(reader.tbrMenu()->width(), page->width()) << "the toolbar's captions stay clear";
+        EXPECT_EQ(reader.stbStatus()->width(), page->width()) << "and so do the status bar's";
     };
     expectDocked("at start");
 
