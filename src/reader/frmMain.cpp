@@ -255,14 +255,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::keepTreeDocked()
 {
-    if (menu_ && !treeDock_.isNull() && menu_->isShownAt(treeDock_))
+    if (menu_ && !lastClient_.isNull() && menu_->isDockedIn(lastClient_))
         menu_->moveFrameTo(frmMenu::dockedFrame(this));
-    treeDock_ = frmMenu::dockedFrame(this);
+    lastClient_ = geometry();
 }
 
 int frmMain::pageWidth() const
 {
-    if (!menu_ || !menu_->isShownAt(frmMenu::dockedFrame(this)))
+    if (!menu_ || !menu_->isDockedIn(geometry()))
         return width();
     return std::clamp(menu_->frameGeometry().left() - mapToGlobal(QPoint(0, 0)).x(), 0, width());
 }

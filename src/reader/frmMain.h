@@ -180,8 +180,8 @@ private:
     // Save menu entries chosen during a download, done at its end.
     QStringList savesAfterDownload_;
     QPointer<frmMenu> menu_;
-    // Where a docked tree stood at the reader's last move or resize.
-    QRect treeDock_;
+    // The client area at the last move or resize: a tree docked in it follows.
+    QRect lastClient_;
     ReaderToolbar* tbrMenu_ = nullptr;
     ReaderStatusBar* stbStatus_ = nullptr;
     QProgressBar* pbrProgress_ = nullptr;

@@ -25,8 +25,8 @@ constexpr double DockedWidth = 3000;
 constexpr double DesignHeight = 4500;
 constexpr int TagRole = Qt::UserRole;
 constexpr std::chrono::milliseconds MoveShowDelay{150};
-// Window managers place a frame to within a pixel or so of what was asked.
-constexpr int PlacementSlack = 2;
+// The frames of two windows under one window manager differ by a pixel or so.
+constexpr int PlacementSlack = 3;
 
 // A node whose line shows its text cut to ShownTitleLength and whose tooltip
 // shows it whole, up to FullTitleLength, unless a tooltip of its own was set
@@ -227,12 +227,11 @@ QRect frmMenu::dockedFrame(const QWidget* owner)
     return QRect(outer.right() + 1 - width, outer.bottom() + 1 - owner->height(), width, owner->height());
 }
 
-bool frmMenu::isShownAt(const QRect& frame) const
+bool frmMenu::isDockedIn(const QRect& ownerClient) const
 {
-    const QRect shown = frameGeometry();
-    const auto near = [](int a, int b) { return std::abs(a - b) <= PlacementSlack; };
-    return isVisible() && near(shown.left(), frame.left()) && near(shown.top(), frame.top())
-           && near(shown.right(), frame.right()) && near(shown.bottom(), frame.bottom());
+    const QRect shown = geometry();
+    return isVisible() && std::abs(shown.right() - ownerClient.right()) <= PlacementSlack
+           && shown.top() < ownerClient.bottom() && shown.bottom() > ownerClient.top();
 }
 
 void frmMenu::moveFrameTo(const QRect& frame)

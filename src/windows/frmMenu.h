@@ -66,8 +66,12 @@ public:
     // edge of `owner` as it stands (maximised or not): as wide as the docked
     // placement, as tall as the owner's client area, level with its bottom.
     static QRect dockedFrame(const QWidget* owner);
-    // True while the window is shown where `frame` says (a pixel or two aside).
-    bool isShownAt(const QRect& frame) const;
+    // True while the window is shown docked inside the right edge of an
+    // owner whose client area is `ownerClient`: level with its right edge (a
+    // pixel or two aside, frames differ) and beside its client area. Told
+    // by the client areas, which the window system reports at once, where
+    // frames come late.
+    bool isDockedIn(const QRect& ownerClient) const;
     // Moves and sizes the window so that its outer rectangle is `frame`.
     void moveFrameTo(const QRect& frame);
     // Chooses `node`: remembers its tag as URL and announces it.
