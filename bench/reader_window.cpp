@@ -1,6 +1,7 @@
 // The reader window with a day's news of 100 channels: start-up from the day
-// file until the tree is filled, filling the tree alone, finding a node by
-// path, and the resident memory of a reader holding the news. Sizes run at
+// file until the tree is filled, filling the tree alone (from its first state,
+// and keeping a place the user left: the second may cost at most 10% more),
+// finding a node by path, and the resident memory of a reader holding the news. Sizes run at
 // 1x, 2x and 4x the 10,000 items of a realistic day. Filling the tree when
 // one title is 12 MB long must take less than 50 ms.
 #include "bench_day_file.h"
@@ -79,6 +80,36 @@ void BM_ShowNewsTree(benchmark::State& state)
     state.counters["items"] = Channels * itemsPerChannel;
 }
 BENCHMARK(BM_ShowNewsTree)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// Filling the tree anew, as every download and refresh does. Arg 0: the tree
+// as a fill leaves it (nothing folded, the first node selected, at the top);
+// 1: every other channel folded, an item far down selected and scrolled to,
+// all of which is found again by location and link.
+void BM_RebuildTree(benchmark::State& state)
+{
+    const int itemsPerChannel = int(state.range(0));
+    const bool placed = state.range(1) != 0;
+    Folder folder(itemsPerChannel);
+    frmMain reader(folder.services());
+    reader.Load();
+    frmMenu* tree = reader.newsTree();
+    const QString selected = QStringLiteral("%1/%2").arg(Channels * 3 / 5).arg(itemsPerChannel / 2);
+    if (placed) {
+        for (int c = 0; c < Channels; c += 2)
+            tree->tvwMenu()->topLevelItem(c)->setExpanded(false);
+        tree->selectNodeByKey(selected);
+        tree->scrollNodeToTop(QStringLiteral("%1/1").arg(Channels / 2));
+    }
+    for (auto _ : state)
+        reader.FillNewsTree();
+    if (placed && (tree->selectedKey() != selected || tree->tvwMenu()->topLevelItem(0)->isExpanded()))
+        state.SkipWithError("the place was not kept");
+    state.counters["items"] = Channels * itemsPerChannel;
+}
+BENCHMARK(BM_RebuildTree)
+    ->ArgNames({"items_per_channel", "placed"})
+    ->ArgsProduct({{100, 200, 400}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FindNodeByPath(benchmark::State& state)
 {

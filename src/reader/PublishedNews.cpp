@@ -1,6 +1,7 @@
 #include "reader/PublishedNews.h"
 
 #include "platform/PlainText.h"
+#include "reader/TreePlace.h"
 #include "windows/frmMenu.h"
 
 #include <QTreeWidget>
@@ -22,13 +23,21 @@ QString nodeText(const model::clsNewsItem& item)
     return title.isEmpty() ? platform::leadingText(item.Description(), DescriptionStandIn) : title;
 }
 
+// A channel is listed by its title, or, when that shows nothing, by where it was read from.
+QString channelText(const model::clsNewsChannel& channel, const QString& location)
+{
+    const QString title = shownTitle(channel.Title());
+    return title.isEmpty() ? platform::displayText(location, platform::FullTitleLength) : title;
+}
+
 } // namespace
 
 void PublishedNews::publish(const model::ChannelCollection& channels, frmMenu* tree)
 {
+    const TreePlace place = TreePlace::take(tree, shown_);
     shown_.clear();
     appendArrived(channels, nullptr);
-    refill(tree);
+    fill(tree, place);
 }
 
 void PublishedNews::appendArrived(const model::ChannelCollection& channels, frmMenu* tree)
@@ -38,19 +47,24 @@ void PublishedNews::appendArrived(const model::ChannelCollection& channels, frmM
         if (!shown_.add(channels.keyAt(position), std::make_unique<model::clsNewsChannel>(channel)))
             continue;
         if (tree)
-            addChannelNodes(channel, tree);
+            addChannelNodes(shown_.count() - 1, tree);
     }
 }
 
 void PublishedNews::refill(frmMenu* tree) const
 {
+    fill(tree, TreePlace::take(tree, shown_));
+}
+
+void PublishedNews::fill(frmMenu* tree, const TreePlace& place) const
+{
     if (!tree)
         return;
     tree->tvwMenu()->setUpdatesEnabled(false);
     tree->clearNodes();
-    for (const auto& channel : shown_)
-        addChannelNodes(*channel, tree);
-    tree->selectFirstNode();
+    for (int position = 0; position < shown_.count(); ++position)
+        addChannelNodes(position, tree);
+    place.restore(tree, shown_);
     tree->tvwMenu()->setUpdatesEnabled(true);
 }
 
@@ -59,9 +73,10 @@ model::NewsObject PublishedNews::find(const QString& path) const
     return model::itemByPath(shown_, path);
 }
 
-void PublishedNews::addChannelNodes(const model::clsNewsChannel& channel, frmMenu* tree) const
+void PublishedNews::addChannelNodes(int position, frmMenu* tree) const
 {
-    QTreeWidgetItem* channelNode = tree->addNode(shownTitle(channel.Title()), channel.Path());
+    const model::clsNewsChannel& channel = *shown_.at(position);
+    QTreeWidgetItem* channelNode = tree->addNode(channelText(channel, shown_.keyAt(position)), channel.Path());
     if (!channelNode)
         return;
     if (channel.Stale())

@@ -11,6 +11,8 @@ namespace reader {
 // The news the tree shows, as copies of the channels it was filled from: a
 // node names what it shows even while a download rebuilds the collection
 // underneath, until the tree is filled anew.
+class TreePlace;
+
 class PublishedNews {
 public:
     // Takes copies of `channels` and fills `tree` with them anew (no tree:
@@ -20,7 +22,9 @@ public:
     // without touching the nodes there: for a collection that is filled
     // from empty, one channel after another.
     void appendArrived(const model::ChannelCollection& channels, frmMenu* tree);
-    // Fills `tree` anew from the copies (the tree window came back).
+    // Fills `tree` anew from the copies (the tree window came back). Both
+    // fills keep the tree's place (folded channels, selection, scrolling)
+    // for the channels and items still there, and choose no node.
     void refill(frmMenu* tree) const;
     // What the path names among the copies, as clsNews::GetItemByPath
     // (and with its errors).
@@ -30,7 +34,8 @@ public:
     bool isEmpty() const { return shown_.isEmpty(); }
 
 private:
-    void addChannelNodes(const model::clsNewsChannel& channel, frmMenu* tree) const;
+    void fill(frmMenu* tree, const TreePlace& place) const;
+    void addChannelNodes(int position, frmMenu* tree) const;
 
     model::ChannelCollection shown_;
 };

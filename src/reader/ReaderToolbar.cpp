@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
@@ -27,6 +28,12 @@ ReaderToolbar::ReaderToolbar(QWidget* parent) : QToolBar(parent), saveMenu_(new 
     addButton("feeds", "Fav Feeds", {}, "emblem-favorite", QStyle::SP_DirLinkIcon);
     addButton("ftools", "Tools", {}, "help-about", QStyle::SP_MessageBoxInformation);
     addButton("search", "Search", {}, "edit-find", QStyle::SP_FileDialogContentsView);
+    giveKeys();
+    // Buttons that find no room (the docked tree narrows the bar) go behind
+    // the bar's extension button, which the keyboard must reach too.
+    // It comes first in the Tab order: Shift+Tab from the first button.
+    if (auto* extension = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        extension->setFocusPolicy(Qt::TabFocus);
 
     QAction* save = button("save");
     save->setMenu(saveMenu_);
@@ -45,12 +52,47 @@ void ReaderToolbar::addButton(const QString& key, const QString& caption, const 
     QAction* action = addAction(QIcon::fromTheme(themeIcon, fallback), caption);
     action->setObjectName(key);
     action->setToolTip(tooltip);
+    // Toolbar buttons take no focus by default: the keyboard could not reach them.
+    if (QWidget* widget = widgetForAction(action))
+        widget->setFocusPolicy(Qt::TabFocus);
     // A button without a tooltip shows none, rather than its caption.
     if (tooltip.isEmpty()) {
         if (QWidget* widget = widgetForAction(action))
             widget->installEventFilter(this);
     }
     connect(action, &QAction::triggered, this, [this, key] { emit buttonClicked(key); });
+}
+
+void ReaderToolbar::giveKeys()
+{
+    // The desktop's usual keys: reload for a download, Ctrl+, for settings,
+    // F9 for a side pane. Escape stops wherever the focus is in the reader,
+    // so it is handled by the reader rather than bound here (a bound Escape
+    // would be taken from every other use while "stop" is on).
+    const struct {
+        const char* key;
+        QKeySequence keys;
+    } keys[] = {
+        {"news", QKeySequence(Qt::Key_F9)},
+        {"refresh", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"download", QKeySequence(Qt::Key_F5)},
+        {"settings", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+    };
+    for (const auto& each : keys) {
+        QAction* action = button(QLatin1String(each.key));
+        action->setShortcut(each.keys);
+        keyActions_.append(action);
+    }
+    showKeyInToolTip(button(QStringLiteral("stop")), QKeySequence(Qt::Key_Escape));
+    for (QAction* action : std::as_const(keyActions_))
+        showKeyInToolTip(action, action->shortcut());
+}
+
+void ReaderToolbar::showKeyInToolTip(QAction* action, const QKeySequence& keys)
+{
+    if (!action->toolTip().isEmpty())
+        action->setToolTip(action->toolTip() + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText)
+                           + QLatin1Char(')'));
 }
 
 QAction* ReaderToolbar::button(const QString& key) const

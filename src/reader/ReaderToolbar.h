@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QStyle>
 #include <QToolBar>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 
 // The reader's toolbar `tbrMenu`: nine buttons found by key, in their order
@@ -18,6 +20,9 @@ public:
     // "save", "settings", "feeds", "ftools", "search"), or null.
     QAction* button(const QString& key) const;
     QMenu* saveMenu() const { return saveMenu_; }
+    // The buttons that have a key of their own, for other windows of the
+    // reader to offer the same keys.
+    QList<QAction*> keyActions() const { return keyActions_; }
     // Fills the drop-down menu of "save": "OCS" then "RSS".
     void fillSaveMenu();
 
@@ -31,6 +36,9 @@ protected:
 private:
     void addButton(const QString& key, const QString& caption, const QString& tooltip,
                    const QString& themeIcon, QStyle::StandardPixmap fallbackIcon);
+    void giveKeys();
+    static void showKeyInToolTip(QAction* action, const QKeySequence& keys);
 
     QMenu* saveMenu_;
+    QList<QAction*> keyActions_;
 };

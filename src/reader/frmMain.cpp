@@ -210,8 +210,12 @@ void frmMain::reattachOwnedWindows()
         owned->setTransientParent(owner);
         // The window system learns of the owner when the window is shown.
         if (child->isVisible()) {
+            // Hidden, the window loses the keyboard: it gets it back.
+            const bool active = child->isActiveWindow();
             child->hide();
             child->show();
+            if (active)
+                child->activateWindow();
         }
     }
 }
@@ -223,9 +227,43 @@ void frmMain::showTreeWindow()
     if (!menu_) {
         menu_ = new frmMenu(store_, this);
         connect(menu_, &frmMenu::nodeChosen, this, [this](const QString& path) { ShowNewsItem(path, true); });
+        // The toolbar's keys work while the tree has the keyboard too.
+        menu_->addActions(tbrMenu_->keyActions());
+        menu_->installEventFilter(this);
     }
     menu_->show();
     menu_->activate();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menu_) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            RunLayout();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::keepTreeDocked()
+{
+    if (menu_ && !lastClient_.isNull() && menu_->isDockedIn(lastClient_))
+        menu_->moveFrameTo(frmMenu::dockedFrame(this));
+    lastClient_ = geometry();
+}
+
+int frmMain::pageWidth() const
+{
+    if (!menu_ || !menu_->isDockedIn(geometry()))
+        return width();
+    return std::clamp(menu_->frameGeometry().left() - mapToGlobal(QPoint(0, 0)).x(), 0, width());
 }
 
 void frmMain::ShowNews()
@@ -239,7 +277,8 @@ void frmMain::ShowNews()
         else
             ShowNewsTree();
     }
-    menu_->activate();
+    // Asked for by its key as much as by its button: the keyboard goes there.
+    menu_->focusTree();
 }
 
 void frmMain::ShowNewsTree()
@@ -323,14 +362,16 @@ void frmMain::RunLayout()
     // height in most fonts; they are never cut off.
     const int toolbarHeight = std::max(twipsToPixels(ToolbarHeight), tbrMenu_->sizeHint().height());
     const int statusHeight = twipsToPixels(StatusBarHeight);
-    tbrMenu_->setGeometry(0, 0, width(), toolbarHeight);
-    stbStatus_->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    // A tree docked inside the right edge covers none of the bars' texts either.
+    const int shownWidth = pageWidth();
+    tbrMenu_->setGeometry(0, 0, shownWidth, toolbarHeight);
+    stbStatus_->setGeometry(0, height() - statusHeight, shownWidth, statusHeight);
     stbStatus_->layout()->activate();
     if (pbrProgress_->isVisible())
         placeProgressBar();
     QWidget* ie = findChild<QWidget*>(QStringLiteral("ie"), Qt::FindDirectChildrenOnly);
     if (ie && settings_.browserMode != 1)
-        ie->setGeometry(0, toolbarHeight, width(), std::max(0, height() - toolbarHeight - statusHeight));
+        ie->setGeometry(0, toolbarHeight, shownWidth, std::max(0, height() - toolbarHeight - statusHeight));
 }
 
 void frmMain::placeProgressBar()
@@ -342,9 +383,16 @@ void frmMain::placeProgressBar()
     pbrProgress_->raise();
 }
 
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    keepTreeDocked();
+}
+
 void frmMain::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    keepTreeDocked();
     RunLayout();
 }
 

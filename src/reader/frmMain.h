@@ -131,13 +131,20 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
     void showTreeWindow();
+    // A tree docked inside the right edge stays docked as the reader moves,
+    // is resized or maximised.
+    void keepTreeDocked();
+    // The width left to the page: the tree's docked strip is not covered.
+    int pageWidth() const;
     void runDownload(reader::DownloadKind kind, reader::DownloadOrigin origin);
     void connectDownload();
     void downloadStarted();
@@ -174,6 +181,8 @@ private:
     // Save menu entries chosen during a download, done at its end.
     QStringList savesAfterDownload_;
     QPointer<frmMenu> menu_;
+    // The client area at the last move or resize: a tree docked in it follows.
+    QRect lastClient_;
     ReaderToolbar* tbrMenu_ = nullptr;
     ReaderStatusBar* stbStatus_ = nullptr;
     QProgressBar* pbrProgress_ = nullptr;

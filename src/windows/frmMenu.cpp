@@ -14,6 +14,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+#include <functional>
+
 using namespace platform::desktop;
 
 namespace {
@@ -21,6 +24,9 @@ namespace {
 constexpr double DockedWidth = 3000;
 constexpr double DesignHeight = 4500;
 constexpr int TagRole = Qt::UserRole;
+constexpr std::chrono::milliseconds MoveShowDelay{150};
+// The frames of two windows under one window manager differ by a pixel or so.
+constexpr int PlacementSlack = 3;
 
 // A node whose line shows its text cut to ShownTitleLength and whose tooltip
 // shows it whole, up to FullTitleLength, unless a tooltip of its own was set
@@ -46,6 +52,25 @@ private:
     QString text_;
 };
 
+// A tree that tells when a key moved its selection; a selection set by the
+// program or by the mouse is not a move.
+class KeyMovedTree final : public QTreeWidget {
+public:
+    KeyMovedTree(QWidget* parent, std::function<void()> moved) : QTreeWidget(parent), moved_(std::move(moved)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QTreeWidgetItem* before = currentItem();
+        QTreeWidget::keyPressEvent(event);
+        if (currentItem() != before && currentItem())
+            moved_();
+    }
+
+private:
+    std::function<void()> moved_;
+};
+
 } // namespace
 
 frmMenu::frmMenu(platform::SettingsStore store, QWidget* owner)
@@ -58,13 +83,16 @@ frmMenu::frmMenu(platform::SettingsStore store, QWidget* owner)
     setFont(tahoma());
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    tvwMenu_ = new QTreeWidget(this);
+    tvwMenu_ = new KeyMovedTree(this, [this] { movedByKey(); });
     tvwMenu_->setObjectName(QStringLiteral("tvwMenu"));
     tvwMenu_->setHeaderHidden(true);
     tvwMenu_->setColumnCount(1);
     tvwMenu_->setUniformRowHeights(true);
     tvwMenu_->installEventFilter(this);
     connect(tvwMenu_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { chooseNode(node); });
+    moveShow_.setSingleShot(true);
+    moveShow_.setInterval(MoveShowDelay);
+    connect(&moveShow_, &QTimer::timeout, this, [this] { chooseNode(tvwMenu_->currentItem()); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -103,6 +131,8 @@ void frmMenu::savePlacement()
 
 void frmMenu::clearNodes()
 {
+    // The node moved to is gone.
+    moveShow_.stop();
     nodesByKey_.clear();
     tvwMenu_->clear();
 }
@@ -154,14 +184,67 @@ void frmMenu::selectFirstNode()
         tvwMenu_->setCurrentItem(first);
 }
 
+QString frmMenu::selectedKey() const
+{
+    const QTreeWidgetItem* node = tvwMenu_->currentItem();
+    return node ? node->data(0, TagRole).toString() : QString();
+}
+
+QString frmMenu::topKey() const
+{
+    const QTreeWidgetItem* node = tvwMenu_->itemAt(0, 0);
+    return node ? node->data(0, TagRole).toString() : QString();
+}
+
+void frmMenu::scrollNodeToTop(const QString& key)
+{
+    if (QTreeWidgetItem* node = nodeByKey(key))
+        tvwMenu_->scrollToItem(node, QAbstractItemView::PositionAtTop);
+}
+
+void frmMenu::movedByKey()
+{
+    moveShow_.start();
+}
+
 void frmMenu::activate()
 {
     show();
     raise();
 }
 
+void frmMenu::focusTree()
+{
+    activate();
+    activateWindow();
+    tvwMenu_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QRect frmMenu::dockedFrame(const QWidget* owner)
+{
+    const QRect outer = owner->frameGeometry();
+    const int width = twipsToPixels(DockedWidth);
+    return QRect(outer.right() + 1 - width, outer.bottom() + 1 - owner->height(), width, owner->height());
+}
+
+bool frmMenu::isDockedIn(const QRect& ownerClient) const
+{
+    const QRect shown = geometry();
+    return isVisible() && std::abs(shown.right() - ownerClient.right()) <= PlacementSlack
+           && shown.top() < ownerClient.bottom() && shown.bottom() > ownerClient.top();
+}
+
+void frmMenu::moveFrameTo(const QRect& frame)
+{
+    const QRect outer = frameGeometry();
+    const QMargins margins(geometry().left() - outer.left(), geometry().top() - outer.top(),
+                           outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
+    setGeometry(frame.marginsRemoved(margins));
+}
+
 void frmMenu::chooseNode(QTreeWidgetItem* node)
 {
+    moveShow_.stop();
     if (!node)
         return;
     // What the reader does with the choice may wait, and the user may close

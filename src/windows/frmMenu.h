@@ -5,7 +5,10 @@
 
 #include <QHash>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+
+#include <chrono>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -13,6 +16,8 @@ class QTreeWidgetItem;
 // The news tree: a small tool window beside the reader listing one node per
 // channel and per item, each keyed and tagged with its path. Choosing a node
 // (click, Enter or Space) announces the node's tag; the reader shows it.
+// Moving the selection with the keys chooses the node moved to once the
+// keys rest a moment, so running down a list shows only where it stops.
 //
 // Closing it with the close box (or the reader unloading it) saves its
 // placement and deletes it once no call of its own is on the stack; Esc only
@@ -45,8 +50,30 @@ public:
     bool selectNodeByKey(const QString& key);
     // Selects the first node without choosing it.
     void selectFirstNode();
+    // The key of the selected node, and of the node at the top of the view; empty when there is none.
+    QString selectedKey() const;
+    QString topKey() const;
+    // Scrolls the node keyed `key`, if there is one, to the top of the view.
+    void scrollNodeToTop(const QString& key);
+    // How long the keys must rest before the node moved to is chosen.
+    void setMoveShowDelay(std::chrono::milliseconds delay) { moveShow_.setInterval(delay); }
     // Shows the window above its owner without taking the focus from it.
     void activate();
+    // Shows the window and puts the keyboard in the tree.
+    void focusTree();
+
+    // The outer rectangle, in pixels, of the window docked inside the right
+    // edge of `owner` as it stands (maximised or not): as wide as the docked
+    // placement, as tall as the owner's client area, level with its bottom.
+    static QRect dockedFrame(const QWidget* owner);
+    // True while the window is shown docked inside the right edge of an
+    // owner whose client area is `ownerClient`: level with its right edge (a
+    // pixel or two aside, frames differ) and beside its client area. Told
+    // by the client areas, which the window system reports at once, where
+    // frames come late.
+    bool isDockedIn(const QRect& ownerClient) const;
+    // Moves and sizes the window so that its outer rectangle is `frame`.
+    void moveFrameTo(const QRect& frame);
     // Chooses `node`: remembers its tag as URL and announces it.
     void chooseNode(QTreeWidgetItem* node);
     // Saves the placement and deletes the window once it is free to go.
@@ -64,6 +91,7 @@ protected:
 
 private:
     void placeOnLoad(QWidget* owner);
+    void movedByKey();
     void savePlacement();
 
     platform::SettingsStore store_;
@@ -71,4 +99,5 @@ private:
     QTreeWidget* tvwMenu_ = nullptr;
     QHash<QString, QTreeWidgetItem*> nodesByKey_;
     QString url_;
+    QTimer moveShow_;
 };

@@ -6,11 +6,13 @@
 #include "platform/ProgramFolder.h"
 #include "platform/UserDataFolder.h"
 #include "support/CloseBoxChecks.h"
+#include "support/TabReach.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace newsbartest;
@@ -214,6 +216,23 @@ TEST_F(FirstRunFixture, BarFirstRunAndTutorialOfferOnlyTheCloseBox)
         testsupport::expectOnlyTheCloseBox(*window);
         EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name.constData();
     }
+}
+
+// Each window of a first start, the bar's own links included, is used from
+// the keyboard alone; a link takes Enter as a click.
+TEST_F(FirstRunFixture, TabReachesEveryControlAndALinkTakesEnter)
+{
+    frmdesktop& bar = startedBar();
+    testsupport::expectTabReachesEveryControl(&bar);
+    testsupport::expectTabReachesEveryControl(bar.firstRunWindow());
+    frmtutorial& window = tutorial();
+    testsupport::expectTabReachesEveryControl(&window);
+
+    auto* link = window.findChild<QLabel*>("Label3");
+    ASSERT_NE(link, nullptr);
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Return);
+    EXPECT_EQ(fixture.browser.opened, QList<QUrl>{frmtutorial::codecPage()});
 }
 
 } // namespace

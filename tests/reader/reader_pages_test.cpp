@@ -74,8 +74,10 @@ TEST_F(ReaderPagesTest, ChosenChannelAndItemFillTheEmbeddedView)
     EXPECT_EQ(pageBody(reader), "<font size=\"4\" weight=\"bold\">Loopback News</font><br>Local pages<br><br>Local page"
                                 "<br><a href=\"" + page + "\">" + page + "</a><br><b>bold</b> words<br>"
                                 "<b>---------------------------------</b><br><br>");
-    // The layout gave the view the room between the toolbar and the status bar.
-    EXPECT_EQ(pageView(reader)->width(), reader.width());
+    // The layout gave the view the room between the toolbar and the status
+    // bar, short of the tree docked inside the right edge.
+    EXPECT_EQ(pageView(reader)->mapToGlobal(QPoint(pageView(reader)->width(), 0)).x(),
+              reader.newsTree()->frameGeometry().left());
     EXPECT_GT(pageView(reader)->height(), reader.height() / 2);
 
     clickNode(reader, "Local page");

@@ -92,19 +92,20 @@ TEST(ReaderStartup, ToolbarButtonsInOrderWithTheirTextsAndTheSaveMenu)
     frmMain& reader = f.create();
     reader.LoadSettings();
     const QList<QStringList> expected = {
-        {"news", "News", "View channels and news tree"},
-        {"refresh", "Refresh", "Refresh from cache"},
-        {"download", "Download", "Download from sources"},
-        {"stop", "Stop", "Stop downloading or browsing"},
-        {"save", "Save", "Save news as..."},
-        {"settings", "Feeds", "View and change settings"},
-        {"feeds", "Fav Feeds", ""},
-        {"ftools", "Tools", ""},
-        {"search", "Search", ""},
+        {"news", "News", "View channels and news tree (F9)", "F9"},
+        {"refresh", "Refresh", "Refresh from cache (Ctrl+R)", "Ctrl+R"},
+        {"download", "Download", "Download from sources (F5)", "F5"},
+        {"stop", "Stop", "Stop downloading or browsing (Esc)", ""},  // the reader's own Escape
+        {"save", "Save", "Save news as...", ""},
+        {"settings", "Feeds", "View and change settings (Ctrl+,)", "Ctrl+,"},
+        {"feeds", "Fav Feeds", "", ""},
+        {"ftools", "Tools", "", ""},
+        {"search", "Search", "", ""},
     };
     QList<QStringList> actual;
     for (QAction* action : reader.tbrMenu()->actions())
-        actual.append({action->objectName(), action->text(), action->toolTip() == action->text() ? "" : action->toolTip()});
+        actual.append({action->objectName(), action->text(), action->toolTip() == action->text() ? "" : action->toolTip(),
+                       action->shortcut().toString()});
     EXPECT_EQ(actual, expected);
     for (QAction* action : reader.tbrMenu()->actions())
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();

@@ -1,5 +1,8 @@
 #include "ReaderTestSupport.h"
 
+#include "reader/ReaderStatusBar.h"
+#include "reader/ReaderToolbar.h"
+
 #include "newsbar/frmdesktop.h"
 #include "newsbar/TickerStrip.h"
 #include "support/TestFiles.h"
@@ -86,6 +89,20 @@ TEST(ReaderTree, TitlesShowAsTextInTheTreeTheTickerAndTheBarWhileTheDayFileKeeps
     EXPECT_TRUE(testsupport::readFile(f.dayCache()).contains("&amp;#x0024;4300 3bd 1930ft&lt;sup&gt;2&lt;/sup&gt;"));
 }
 
+TEST(ReaderTree, AChannelWithoutATitleIsListedUnderItsLocation)
+{
+    ReaderFixture f;
+    const QByteArray untitled = "<rss version=\"2.0\"><channel><title> <![CDATA[<b></b>]]></title>"
+                                "<link>http://u.example/</link><description>d</description>"
+                                "<item><title>Only story</title><link>http://u.example/1</link></item></channel></rss>";
+    f.server.serve("/untitled", untitled, "text/xml");
+    f.storeLocations({f.server.urlText("/untitled")});
+    frmMain& reader = f.load();
+
+    EXPECT_EQ(treeTexts(reader), (QStringList{f.server.urlText("/untitled"), "  Only story"}));
+    EXPECT_TRUE(reader.newsTree()->tvwMenu()->topLevelItem(0)->font(0).bold());
+}
+
 TEST(ReaderTree, ChoosingANodeReachesTheReaderWhichSelectsItsNode)
 {
     ReaderFixture f;
@@ -106,6 +123,55 @@ TEST(ReaderTree, ChoosingANodeReachesTheReaderWhichSelectsItsNode)
     tree->hide();
     reader.ShowNewsItem("1/3");
     EXPECT_EQ(tree->tvwMenu()->currentItem(), tree->nodeByKey("1/2")) << "a hidden tree is left alone";
+}
+
+// The tree docked inside the reader's right edge never covers the page or
+// the bars' texts: they end where the tree begins, the tree follows the edge when the reader
+// is maximised, and the page takes the whole width once the tree is hidden
+// or moved away.
+TEST(ReaderTree, ThePageLeavesRoomForTheDockedTree)
+{
+    ReaderFixture f;
+    f.storeLocations({f.serveFixture("rss20.xml")});
+    frmMain& reader = f.load();
+    auto* page = new QWidget(&reader);  // stands for the embedded browser
+    page->setObjectName("ie");
+    reader.RunLayout();
+    frmMenu* tree = reader.newsTree();
+    const auto pageEnd = [&] { return page->mapToGlobal(QPoint(page->width(), 0)).x(); };
+    // Docked: level with the reader's right edge and its client area's bottom,
+    // 3000 twips wide (a pixel of rounding aside), the page ending where it begins.
+    const auto expectDocked = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QRect frame = tree->frameGeometry();
+        EXPECT_NEAR(frame.right(), reader.frameGeometry().right(), 2);
+        EXPECT_NEAR(frame.width(), 200, 2);
+        EXPECT_NEAR(frame.bottom(), reader.geometry().bottom(), 2);
+        EXPECT_NEAR(frame.height(), reader.height(), 2);
+        EXPECT_EQ(pageEnd(), frame.left());
+        EXPECT_EQ(reader.tbrMenu()->width(), page->width()) << "the toolbar's captions stay clear";
+        EXPECT_EQ(reader.stbStatus()->width(), page->width()) << "and so do the status bar's";
+    };
+    expectDocked("at start");
+
+    const QSize normal = reader.size();
+    reader.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.size() != normal; }, 2000));
+    QCoreApplication::processEvents();
+    expectDocked("maximised");
+
+    reader.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.size() == normal; }, 2000));
+    QCoreApplication::processEvents();
+    expectDocked("normal again");
+
+    QTest::keyClick(tree->tvwMenu(), Qt::Key_Escape);
+    EXPECT_EQ(page->width(), reader.width()) << "a hidden tree covers nothing";
+    reader.ButtonClick("news");
+    expectDocked("shown again");
+    tree->move(tree->pos() + QPoint(-300, 40));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->width(), reader.width()) << "a tree the user moved away is a window of its own";
 }
 
 TEST(ReaderTree, NewsCommandShowsAndRefillsAClosedOrHiddenTree)

@@ -5,7 +5,8 @@
 namespace platform::desktop {
 
 // A label that acts like a link: blue, underlined, and clicked like a button
-// (the left button goes down and comes up again over it).
+// (the left button goes down and comes up again over it). Tab reaches it,
+// and Enter or Space clicks it then, as they do a button.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -17,6 +18,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;
