@@ -18,9 +18,11 @@ QString pageFolder(const platform::Folders& folders)
 {
     const QString folder = folders.dataPath(QStringLiteral("templates"));
     const QString programTemplates = folders.besideProgram(QStringLiteral("templates"));
+    // A program folder without its templates still shows pages: the page
+    // goes in a folder made for it.
+    platform::makePrivateFolder(folder);
     if (folder == programTemplates)
         return folder;
-    platform::makePrivateFolder(folder);
     const QString css = folder + QStringLiteral("/default.css");
     if (!QFile::exists(css))
         QFile::copy(programTemplates + QStringLiteral("/default.css"), css);

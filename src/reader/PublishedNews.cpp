@@ -27,7 +27,7 @@ QString nodeText(const model::clsNewsItem& item)
 QString channelText(const model::clsNewsChannel& channel, const QString& location)
 {
     const QString title = shownTitle(channel.Title());
-    return title.isEmpty() ? platform::displayText(location, platform::FullTitleLength) : title;
+    return title.isEmpty() ? platform::shortened(location, platform::FullTitleLength) : title;
 }
 
 } // namespace

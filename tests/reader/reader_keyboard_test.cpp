@@ -4,6 +4,7 @@
 
 #include "ReaderTestSupport.h"
 
+#include "platform/Folders.h"
 #include "platform/ProgramFolder.h"
 #include "reader/NewsPageDisplay.h"
 #include "reader/ReaderStatusBar.h"
@@ -35,6 +36,8 @@ protected:
     void SetUp() override
     {
         platform::setProgramFolder(QStringLiteral(HEADLINER_PROGRAM_DIR));
+        // The program's templates, and the fixture's own folder for what the reader writes.
+        f.folders = platform::Folders(QStringLiteral(HEADLINER_PROGRAM_DIR), f.programFolder());
         f.storeLocations({f.serveFixture("rss20.xml"), f.serveFixture("rss092.xml")});
     }
     void TearDown() override { platform::setProgramFolder({}); }
