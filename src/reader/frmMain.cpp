@@ -229,6 +229,12 @@ void frmMain::showTreeWindow()
         connect(menu_, &frmMenu::nodeChosen, this, [this](const QString& path) { ShowNewsItem(path, true); });
         // The toolbar's keys work while the tree has the keyboard too.
         menu_->addActions(tbrMenu_->keyActions());
+        menu_->setEscapeStops([this] {
+            if (!stopButton()->isEnabled())
+                return false;
+            StopDownload();
+            return true;
+        });
         menu_->installEventFilter(this);
     }
     menu_->show();

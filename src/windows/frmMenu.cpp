@@ -277,7 +277,10 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
     const auto call = unload_.enter();
     switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Escape:
-        hide();
+        // The keyboard stays in the tree while pages are read: Escape stops a
+        // download from here as it does from the reader.
+        if (!escapeStops_ || !escapeStops_())
+            hide();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

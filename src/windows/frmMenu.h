@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -57,6 +58,9 @@ public:
     void scrollNodeToTop(const QString& key);
     // How long the keys must rest before the node moved to is chosen.
     void setMoveShowDelay(std::chrono::milliseconds delay) { moveShow_.setInterval(delay); }
+    // What Escape in the tree does first: `stop` returns true when it stopped
+    // something (a download); only otherwise does Escape hide the window.
+    void setEscapeStops(std::function<bool()> stop) { escapeStops_ = std::move(stop); }
     // Shows the window above its owner without taking the focus from it.
     void activate();
     // Shows the window and puts the keyboard in the tree.
@@ -98,6 +102,7 @@ private:
     platform::desktop::DeferredUnload unload_{this};
     QTreeWidget* tvwMenu_ = nullptr;
     QHash<QString, QTreeWidgetItem*> nodesByKey_;
+    std::function<bool()> escapeStops_;
     QString url_;
     QTimer moveShow_;
 };

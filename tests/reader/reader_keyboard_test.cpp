@@ -191,3 +191,36 @@ TEST_F(ReaderKeyboardTest, TabReachesEveryToolbarButtonAndThePage)
 }
 
 } // namespace
+
+namespace {
+
+// The keyboard stays in the tree while pages are read, so Escape there
+// stops a download as it does in the reader; with nothing to stop it hides
+// the tree as before.
+TEST(ReaderTreeEscape, StopsADownloadAndOtherwiseHidesTheTree)
+{
+    testsupport::useTemporaryUserData();
+    ReaderFixture f;
+    f.storeLocations({f.serveFixture("rss20.xml")});
+    frmMain& reader = f.load();
+    QTreeWidget* view = reader.newsTree()->tvwMenu();
+    testsupport::Response hang;
+    hang.hang = true;
+    f.server.route("/hung.xml", hang);
+
+    bool treeShownAfterEscape = false;
+    QTimer::singleShot(100, &reader, [&] {
+        QTest::keyClick(view, Qt::Key_Escape);
+        treeShownAfterEscape = reader.newsTree()->isVisible();
+    });
+    QTimer::singleShot(5000, &reader, [&] { reader.StopDownload(); });  // should Escape not stop it
+    reader.ApplyLocations({f.server.urlText("/rss20.xml"), f.server.urlText("/hung.xml")});
+    EXPECT_TRUE(treeShownAfterEscape) << "Escape stopped the download, not the tree";
+    EXPECT_FALSE(reader.moNews().Busy());
+    EXPECT_FALSE(reader.stopButton()->isEnabled());
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(reader.newsTree()->isVisible());
+}
+
+} // namespace
