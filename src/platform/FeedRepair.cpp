@@ -7,6 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -158,6 +162,12 @@ constexpr std::array<bool, 256> mayNeedRepair = [] {
     return stops;
 }();
 
+#ifdef __SSE2__
+constexpr size_t blockSize = 16;
+#else
+constexpr size_t blockSize = sizeof(std::uint64_t);
+#endif
+
 // Copies the bytes into a new buffer only from the first mistake on, so a
 // clean feed costs one read.
 class Repair {
@@ -168,8 +178,8 @@ public:
     {
         size_t at = 0;
         while (at < text_.size()) {
-            at = skipPlainWords(at);
-            const size_t wordEnd = std::min(at + sizeof(std::uint64_t), text_.size());
+            at = skipPlainBlocks(at);
+            const size_t wordEnd = std::min(at + blockSize, text_.size());
             while (at < wordEnd)
                 at = look(at);
         }
@@ -216,23 +226,39 @@ private:
         return at + 1;
     }
 
-    // Eight bytes at a time past words holding no byte the pass stops at.
-    // The test may flag a word that holds none (a borrow runs on), never
-    // miss one that does; a flagged word is then read byte by byte.
-    size_t skipPlainWords(size_t at) const
+    // Past blocks holding no byte the pass stops at; `at` is then at the
+    // start of a block to read byte by byte (the word test may flag a word
+    // that holds none when a borrow runs on, never miss one that does).
+    size_t skipPlainBlocks(size_t at) const
     {
+#ifdef __SSE2__
+        const __m128i lastControl = _mm_set1_epi8(0x1F);
+        const __m128i ampersand = _mm_set1_epi8('&');
+        const __m128i bang = _mm_set1_epi8('!');
+        const __m128i question = _mm_set1_epi8('?');
+        while (at + blockSize <= text_.size()) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_.data() + at));
+            const __m128i stops = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(block, lastControl), block), _mm_cmpeq_epi8(block, ampersand)),
+                _mm_or_si128(_mm_cmpeq_epi8(block, bang), _mm_cmpeq_epi8(block, question)));
+            if (_mm_movemask_epi8(stops) != 0)
+                return at;
+            at += blockSize;
+        }
+#else
         constexpr std::uint64_t ones = 0x0101010101010101ULL;
         constexpr std::uint64_t highs = 0x8080808080808080ULL;
         const auto zeroBytes = [](std::uint64_t word) { return (word - ones) & ~word; };
-        while (at + sizeof(std::uint64_t) <= text_.size()) {
+        while (at + blockSize <= text_.size()) {
             std::uint64_t word;
             std::memcpy(&word, text_.data() + at, sizeof word);
             const std::uint64_t stops = ((word - ones * 0x20) & ~word) | zeroBytes(word ^ (ones * '&'))
                                         | zeroBytes(word ^ (ones * '!')) | zeroBytes(word ^ (ones * '?'));
             if (stops & highs)
                 return at;
-            at += sizeof word;
+            at += blockSize;
         }
+#endif
         return at;
     }
 
