@@ -3,9 +3,11 @@
 // and twice and four times that: the times must grow in step with the size
 // (four times 10,000 would pass the 16 MiB the program reads from a file). Items per second
 // for each; the ratio of load to bare parse shows what the safety checks,
-// the style sheet and the model cost on top of parsing.
+// the style sheet and the model cost on top of parsing, and the repair pass
+// alone shows its share of a load.
 #include "bench_main.h"
 #include "model/clsNewsChannel.h"
+#include "platform/FeedRepair.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -112,8 +114,25 @@ void bareParse(benchmark::State& state, QByteArray (*feed)(int))
     state.SetBytesProcessed(state.iterations() * file.bytes.size());
 }
 
+// The pass that forgives a fetched feed's everyday mistakes, alone, on a
+// clean feed: its share of BM_LoadRss20 at the same size is what every
+// load pays for it (at most 5%).
+void repairPass(benchmark::State& state, QByteArray (*feed)(int))
+{
+    const int items = int(state.range(0));
+    const FeedFile& file = feedFile(feed, items);
+    for (auto _ : state) {
+        QByteArray bytes = file.bytes;
+        platform::repairFeedMistakes(bytes);
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * items);
+    state.SetBytesProcessed(state.iterations() * file.bytes.size());
+}
+
 void BM_LoadRss20(benchmark::State& state) { loadChannel(state, rss20Feed); }
 void BM_BareParseRss20(benchmark::State& state) { bareParse(state, rss20Feed); }
+void BM_RepairRss20(benchmark::State& state) { repairPass(state, rss20Feed); }
 void BM_LoadRss10(benchmark::State& state) { loadChannel(state, rss10Feed); }
 void BM_BareParseRss10(benchmark::State& state) { bareParse(state, rss10Feed); }
 
@@ -124,6 +143,7 @@ void sizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_LoadRss20)->Apply(sizes);
 BENCHMARK(BM_BareParseRss20)->Apply(sizes);
+BENCHMARK(BM_RepairRss20)->Apply(sizes);
 BENCHMARK(BM_LoadRss10)->Apply(sizes);
 BENCHMARK(BM_BareParseRss10)->Apply(sizes);
 

@@ -10,6 +10,7 @@
 #include "model/PlainFeeds.h"
 #include "model/XmlFields.h"
 #include "platform/DocumentFetch.h"
+#include "platform/FeedRepair.h"
 #include "platform/XmlText.h"
 #include "platform/XmlDocument.h"
 
@@ -78,7 +79,10 @@ bool clsNewsChannel::loadFromFetch(platform::DocumentFetch& fetch, const QString
         validators_ = fetch.answeredValidators();
         return false;
     }
-    if (!LoadFromBytes(fetch.bytes(), sLocation, lChannelIndex, fetch.url()))
+    // Shares the fetch's buffer; only a feed with a mistake to forgive is copied.
+    QByteArray bytes = fetch.bytes();
+    platform::repairFeedMistakes(bytes);
+    if (!LoadFromBytes(bytes, sLocation, lChannelIndex, fetch.url()))
         return false;
     validators_ = fetch.answeredValidators();
     return true;

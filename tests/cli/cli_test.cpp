@@ -231,7 +231,9 @@ TEST(TerminalOutput, ControlSequencesFromOutsideComeOutVisible)
 {
     const QByteArray sequences = "\x1b]0;TITLE\x07\x1b[2J\x1b]52;c;b3duZWQ=\x07";
     testsupport::LoopbackServer server;
-    server.serve("/broken.xml", "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel><title>Broken "
+    // Control characters in a UTF-8 feed are dropped before it is parsed; in
+    // Shift_JIS they are left as they came and end in the parse error.
+    server.serve("/broken.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<rss version=\"2.0\"><channel><title>Broken "
                                     + sequences + "</title></channel></rss>\n");
     // U+009B is CSI to a terminal; XML may carry it, and DEL, as they are.
     server.serve("/c1.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel>"
