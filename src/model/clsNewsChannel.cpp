@@ -8,6 +8,7 @@
 #include "model/Namespaces.h"
 #include "model/NewsError.h"
 #include "model/PlainFeeds.h"
+#include "model/WebPageAnswer.h"
 #include "model/XmlFields.h"
 #include "platform/DocumentFetch.h"
 #include "platform/XmlText.h"
@@ -78,6 +79,8 @@ bool clsNewsChannel::loadFromFetch(platform::DocumentFetch& fetch, const QString
         validators_ = fetch.answeredValidators();
         return false;
     }
+    if (isWebPageAnswer(fetch.bytes(), fetch.contentType()))
+        throw webPageFailure(fetch.bytes(), sLocation, fetch.url().isEmpty() ? sLocation : fetch.url());
     if (!LoadFromBytes(fetch.bytes(), sLocation, lChannelIndex, fetch.url()))
         return false;
     validators_ = fetch.answeredValidators();
