@@ -70,9 +70,8 @@ xmlNode* headOf(const xmlDoc* doc)
 
 bool namesAlternate(const QString& rel)
 {
-    const QStringList tokens = rel.split(QRegularExpression(QStringLiteral("[ \\t\\n\\f\\r]+")),
-                                         Qt::SkipEmptyParts);
-    return tokens.contains(QStringLiteral("alternate"), Qt::CaseInsensitive);
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\n\\f\\r]+"));
+    return rel.split(blanks, Qt::SkipEmptyParts).contains(QStringLiteral("alternate"), Qt::CaseInsensitive);
 }
 
 bool isFeedType(const QString& type)
