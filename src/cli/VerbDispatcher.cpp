@@ -13,7 +13,7 @@ struct Verb {
     int (*run)(const QStringList&);
 };
 
-const std::array<Verb, 4> verbs{{
+const std::array<Verb, 5> verbs{{
     {"channel", "channel [--json] LOCATION", "load one feed location as channel 1 and print it",
      runChannelVerb},
     {"fetch", "fetch [--json] [--cache FILE] [--ocs FILE] [--opml FILE] LOCATION...",
@@ -27,6 +27,8 @@ const std::array<Verb, 4> verbs{{
      "load the locations and print an OPML 2.0 document listing them, each titled by its "
      "channel's title (by the location when it does not load)",
      runOpmlVerb},
+    {"discover", "discover LOCATION",
+     "fetch a web page and print the feed addresses it names, one a line", runDiscoverVerb},
 }};
 
 void printHelp()
@@ -55,7 +57,7 @@ int usageError(const QString& verbName)
             return WrongUsage;
         }
     }
-    writeErr(QStringLiteral("usage: headliner-news channel|fetch|cache|opml ... (see headliner-news --help)\n"));
+    writeErr(QStringLiteral("usage: headliner-news channel|fetch|cache|opml|discover ... (see headliner-news --help)\n"));
     return WrongUsage;
 }
 

@@ -12,6 +12,7 @@ int runChannelVerb(const QStringList& arguments);
 int runFetchVerb(const QStringList& arguments);
 int runCacheVerb(const QStringList& arguments);
 int runOpmlVerb(const QStringList& arguments);
+int runDiscoverVerb(const QStringList& arguments);
 
 // Prints the usage line of the verb so named (or the general one) on
 // standard error and returns WrongUsage.

@@ -8,6 +8,7 @@
 #include "model/Namespaces.h"
 #include "model/NewsError.h"
 #include "model/PlainFeeds.h"
+#include "model/WebPageAnswer.h"
 #include "model/XmlFields.h"
 #include "platform/DocumentFetch.h"
 #include "platform/FeedRepair.h"
@@ -79,6 +80,8 @@ bool clsNewsChannel::loadFromFetch(platform::DocumentFetch& fetch, const QString
         validators_ = fetch.answeredValidators();
         return false;
     }
+    if (isWebPageAnswer(fetch.bytes(), fetch.contentType()))
+        throw webPageFailure(fetch.bytes(), sLocation, fetch.url().isEmpty() ? sLocation : fetch.url());
     // Shares the fetch's buffer; only a feed with a mistake to forgive is copied.
     QByteArray bytes = fetch.bytes();
     platform::repairFeedMistakes(bytes);

@@ -53,6 +53,7 @@ bool DocumentFetch::start(const QString& location, const HttpValidators& validat
         return false;
     http_.reset();
     bytes_.clear();
+    contentType_.clear();
     error_ = {};
     answered_ = {};
     notModified_ = false;
@@ -112,6 +113,7 @@ void DocumentFetch::onHttpFinished()
     if (http_->succeeded()) {
         notModified_ = http_->notModified();
         answered_ = http_->answeredValidators();
+        contentType_ = http_->contentType();
         if (!notModified_)
             bytes_ = http_->body();
     } else {

@@ -35,6 +35,9 @@ public:
     const QByteArray& bytes() const { return bytes_; }
     // The address the bytes came from (after redirects), as text.
     QString url() const { return url_; }
+    // What the server said the bytes are (its Content-Type header); empty
+    // for files, which say nothing about themselves.
+    QString contentType() const { return contentType_; }
     // The server answered a conditional request with "304 Not Modified": no
     // bytes, no error, and the copy the validators belong to is current.
     bool notModified() const { return notModified_; }
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<HttpFetch> http_;
     QByteArray bytes_;
     QString url_;
+    QString contentType_;
     XmlParseError error_;
     HttpValidators answered_;
     bool notModified_ = false;

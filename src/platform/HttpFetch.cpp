@@ -111,6 +111,7 @@ bool HttpFetch::start(const QUrl& url, const HttpValidators& validators)
     answered_ = {};
     notModified_ = false;
     body_.clear();
+    contentType_.clear();
     errorCode_ = 0;
     errorText_.clear();
     redirects_ = 0;
@@ -213,6 +214,7 @@ void HttpFetch::onReplyFinished()
     }
     notModified_ = status == 304 && !sent_.isEmpty();
     keepAnsweredValidators();
+    contentType_ = QString::fromLatin1(reply_->rawHeader("Content-Type"));
     onReadyRead();
     if (running_)
         finish();

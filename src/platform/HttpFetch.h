@@ -67,6 +67,8 @@ public:
     QString errorText() const { return errorText_; }
     const QByteArray& body() const { return body_; }
     QUrl url() const { return url_; }
+    // The Content-Type header of the final answer, as sent (empty if none).
+    QString contentType() const { return contentType_; }
 
 signals:
     void finished();
@@ -87,6 +89,7 @@ private:
     QTimer inactivity_;
     QTimer overall_;
     QByteArray body_;
+    QString contentType_;
     HttpValidators sent_;
     HttpValidators answered_;
     int redirects_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/desktop/DesktopServices.h"
+#include "windows/PageFeeds.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,4 +24,6 @@ struct ReaderServices {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     std::chrono::milliseconds refreshInterval{60000};
     QString homeUrl = defaultHomeUrl();
+    // How the settings dialog's "Save Feed" tells a web page from a feed.
+    windows::PageFeedsLookup pageFeeds = windows::fetchPageFeeds;
 };

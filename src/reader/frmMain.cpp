@@ -507,6 +507,7 @@ void frmMain::ShowSettingsDialog()
     const auto call = unload_.enter();
     const QPointer<frmSettings> dialog = new frmSettings(this);
     dialog->setFeedStatusLookup([this](const QStringList& locations) { return feedStatusesOf(locations); });
+    dialog->setPageFeedsLookup(services_.pageFeeds);
     windows::fillOptions(*dialog, {settings_.browserMode, settings_.gotoLink, settings_.refreshNewsMin >= 1, settings_.refreshNewsMin});
     // The dialog edits a copy: the list may change while it is open (a
     // download, the Add Feeds dialog), and only what the user changed in it
@@ -565,6 +566,7 @@ void frmMain::attachSharedSettings()
     shared.setFeedStatusLookup([self](const QStringList& locations) {
         return self ? self->feedStatusesOf(locations) : QList<windows::FeedStatus>();
     });
+    shared.setPageFeedsLookup(services_.pageFeeds);
     connect(&shared, &frmSettings::locationsConfirmed, this, &frmMain::ApplyLocationEdit);
 }
 

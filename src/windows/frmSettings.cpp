@@ -7,6 +7,7 @@
 #include "platform/desktop/PlainToolTip.h"
 #include "platform/desktop/Twips.h"
 #include "windows/AutoSizeColumns.h"
+#include "windows/FeedForLocation.h"
 #include "windows/FeedListOpml.h"
 #include "windows/FeedRows.h"
 #include "windows/TypedLocation.h"
@@ -44,7 +45,8 @@ Control* placed(Control* control, const QString& name, TwipsBox box)
 } // namespace
 
 frmSettings::frmSettings(QWidget* parent)
-    : QDialog(parent), opml_(new windows::FeedListOpml(this))
+    : QDialog(parent), opml_(new windows::FeedListOpml(this)),
+      feedForLocation_(new windows::FeedForLocation(this))
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -253,6 +255,16 @@ void frmSettings::setFeedStatusLookup(windows::FeedStatusLookup lookup)
     statusLookup_ = std::move(lookup);
 }
 
+void frmSettings::setPageFeedsLookup(windows::PageFeedsLookup lookup)
+{
+    feedForLocation_->setLookup(std::move(lookup));
+}
+
+void frmSettings::setItemChooser(platform::desktop::ItemChooser* chooser)
+{
+    feedForLocation_->setChooser(chooser);
+}
+
 QStringList frmSettings::listedLocations() const
 {
     QStringList locations;
@@ -337,9 +349,24 @@ void frmSettings::cmdNew_Click()
 
 void frmSettings::cmdSave_Click()
 {
-    const QString location = windows::typedLocation(txtUrl_->text());
-    if (location.isEmpty())
+    const QString typed = windows::typedLocation(txtUrl_->text());
+    if (typed.isEmpty() || feedForLocation_->busy())
         return;
+    const QPointer<frmSettings> self(this);
+    cmdSave_->setEnabled(false);
+    const windows::FeedForLocation::Outcome outcome = feedForLocation_->choose(typed);
+    if (!self)
+        return;
+    cmdSave_->setEnabled(!txtUrl_->text().trimmed().isEmpty());
+    // With nothing to save the typed text stays, unsaved, for the user to change.
+    if (outcome.location.isEmpty())
+        showNote(outcome.note);
+    else
+        saveLocation(outcome.location);
+}
+
+void frmSettings::saveLocation(const QString& location)
+{
     QTreeWidgetItem* row = selectedRow();
     // The location collection holds a location once, whatever its letter case.
     if (QTreeWidgetItem* same = rowNamed(location, row)) {

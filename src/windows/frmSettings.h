@@ -2,6 +2,7 @@
 
 #include "model/clsNews.h"
 #include "windows/FeedStatus.h"
+#include "windows/PageFeeds.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -20,9 +21,11 @@ class QTreeWidgetItem;
 
 namespace platform::desktop {
 class FileChooser;
+class ItemChooser;
 }
 
 namespace windows {
+class FeedForLocation;
 class FeedListOpml;
 }
 
@@ -75,6 +78,13 @@ public:
     // them (and written by "Export...", the location standing in for a
     // blank one) and their failures. Asked whenever rows are filled or saved.
     void setFeedStatusLookup(windows::FeedStatusLookup lookup);
+    // How "Save Feed" looks at a location before saving it: a web page is
+    // not saved, but a feed it names in its place. Unset, a location is
+    // saved as typed.
+    void setPageFeedsLookup(windows::PageFeedsLookup lookup);
+    // Where the user picks one of a page's feeds: the real choice dialog
+    // unless set. The chooser must outlive the dialog.
+    void setItemChooser(platform::desktop::ItemChooser* chooser);
 
     // The rows of the list, in order.
     QStringList listedLocations() const;
@@ -127,6 +137,7 @@ private:
     void txtUrl_Change();
     void cmdNew_Click();
     void cmdSave_Click();
+    void saveLocation(const QString& location);
     void cmdDelete_Click();
     void cmdImport_Click();
     void cmdExport_Click();
@@ -160,6 +171,7 @@ private:
     QStringList openedWith_;
     std::function<QStringList()> locationSource_;
     windows::FeedListOpml* opml_ = nullptr;
+    windows::FeedForLocation* feedForLocation_ = nullptr;
     windows::FeedStatusLookup statusLookup_;
 };
 

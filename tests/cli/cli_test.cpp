@@ -191,6 +191,9 @@ TEST(Usage, WrongUsageExitsWithTwoAndAUsageLine)
         {"opml"},
         {"opml", "--json", "a.xml"},
         {"fetch", "--opml"},
+        {"discover"},
+        {"discover", "a.html", "b.html"},
+        {"discover", "--json", "a.html"},
     };
     for (const QStringList& arguments : cases) {
         const ToolRun run = runTool(arguments);
@@ -206,7 +209,7 @@ TEST(Usage, HelpListsTheVerbs)
     EXPECT_EQ(run.exitCode, 0);
     for (const char* verb : {"channel [--json] LOCATION",
                              "fetch [--json] [--cache FILE] [--ocs FILE] [--opml FILE] LOCATION...",
-                             "cache [--json] FILE", "opml LOCATION..."})
+                             "cache [--json] FILE", "opml LOCATION...", "discover LOCATION"})
         EXPECT_TRUE(run.out.contains(verb)) << verb;
 }
 
@@ -455,6 +458,60 @@ TEST_F(Opml, FetchOfAFileThatIsNotOpmlFetchesNothing)
     EXPECT_EQ(error.value("number"), -1);
     EXPECT_EQ(error.value("source"), "Opml.Import");
     EXPECT_EQ(server.requestCount(), 0);
+}
+
+class WebPages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.serve("/blog", "<html><head><title>Blog</title>"
+                              "<link rel=\"alternate\" type=\"application/rss+xml\" href=\"/rss.xml\">"
+                              "<link rel=\"alternate\" type=\"application/atom+xml\" href=\"atom.xml\">"
+                              "</head><body>Hello</body></html>",
+                     "text/html");
+        server.serve("/bare", "<html><head><title>No feed</title></head></html>", "text/html");
+        server.serve("/rss20.xml", readFixture("rss20.xml"));
+    }
+
+    QString pageError(const QString& location, const QString& feedLines) const
+    {
+        return "This is a web page, not a feed.\r\n" + location + "\r\n" + feedLines;
+    }
+
+    testsupport::LoopbackServer server;
+};
+
+TEST_F(WebPages, ChannelAndFetchSayTheLocationIsAPageAndNameItsFeeds)
+{
+    const QString blog = server.urlText("/blog");
+    const QString feedLines = server.urlText("/rss.xml") + "\r\n" + server.urlText("/atom.xml");
+
+    const ToolRun channel = runTool({"channel", blog});
+    EXPECT_EQ(channel.exitCode, 1);
+    EXPECT_TRUE(QString::fromUtf8(channel.err).contains(pageError(blog, feedLines))) << channel.err.toStdString();
+    EXPECT_FALSE(channel.err.contains("Hello")) << "the page's source is not shown";
+
+    const ToolRun fetch = runTool({"fetch", "--json", blog});
+    EXPECT_EQ(fetch.exitCode, 1);
+    const QJsonObject error = fetch.json().value("errors").toArray().at(0).toObject();
+    EXPECT_EQ(error.value("location"), blog);
+    EXPECT_EQ(error.value("description").toString().toStdString(), pageError(blog, feedLines).toStdString());
+}
+
+TEST_F(WebPages, DiscoverPrintsTheFeedsOneALine)
+{
+    const ToolRun found = runTool({"discover", server.urlText("/blog")});
+    EXPECT_EQ(found.exitCode, 0) << found.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(found.out).toStdString(),
+              (server.urlText("/rss.xml") + "\n" + server.urlText("/atom.xml") + "\n").toStdString());
+
+    // A page without feeds, a feed, and a server that fails: nothing printed, said why.
+    for (const QString path : {"/bare", "/rss20.xml", "/missing"}) {
+        const ToolRun none = runTool({"discover", server.urlText(path)});
+        EXPECT_EQ(none.exitCode, 1) << path.toStdString();
+        EXPECT_TRUE(none.out.isEmpty()) << path.toStdString();
+        EXPECT_TRUE(none.err.startsWith(server.urlText(path).toUtf8() + ": ")) << none.err.toStdString();
+    }
 }
 
 } // namespace

@@ -139,4 +139,43 @@ TEST(ChannelLoadErrors, DescriptionsBreakLinesWithCrLfAndHoldNoNul)
         << encoding->description().toStdString();
 }
 
+TEST(ChannelLoadErrors, AWebPageGivesTheWebPageErrorWithTheFeedsItNames)
+{
+    testsupport::LoopbackServer server;
+    const QByteArray blog = "<!DOCTYPE html><html><head>"
+                            "<link rel=alternate type=application/rss+xml href=feed.xml>"
+                            "<link rel=alternate type=application/atom+xml href=/atom.xml>"
+                            "</head><body>Hello</body></html>";
+    server.serve("/blog/", blog, "text/html; charset=utf-8");
+    server.redirect("/moved", "/blog/");
+    // Named a page by its root alone, whatever the server calls it.
+    server.serve("/plain", "<HTML><body><p>No feeds here", "text/plain");
+    // Not even markup, but the server calls it HTML.
+    server.serve("/words", "Service unavailable", "text/html");
+
+    const QString feeds = server.urlText("/blog/feed.xml") + crlf + server.urlText("/atom.xml");
+    for (const QString path : {"/blog/", "/moved"}) {
+        const QString location = server.urlText(path);
+        SCOPED_TRACE(path.toStdString());
+        expectError(loadError(location), -1, "This is a web page, not a feed." + crlf + location + crlf + feeds);
+    }
+    for (const QString path : {"/plain", "/words"}) {
+        const QString location = server.urlText(path);
+        SCOPED_TRACE(path.toStdString());
+        expectError(loadError(location), -1,
+                    "This is a web page, not a feed." + crlf + location + crlf + "The page names no feed.");
+    }
+}
+
+TEST(ChannelLoadErrors, AFeedServedAsHtmlStillLoads)
+{
+    testsupport::LoopbackServer server;
+    server.serve("/feed", "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>T</title>"
+                          "<item><title>One</title></item></channel></rss>",
+                 "text/html");
+    clsNewsChannel channel;
+    EXPECT_TRUE(channel.Load(server.urlText("/feed"), 1));
+    EXPECT_EQ(channel.Title(), "T");
+}
+
 } // namespace

@@ -39,6 +39,9 @@ ReaderServices ReaderFixture::services()
     services.now = [this] { return clock; };
     services.refreshInterval = refreshInterval;
     services.homeUrl = homeUrl;
+    // Saved as typed: these tests count the server's requests, and the look
+    // at a page that "Save Feed" takes is tested with the dialog itself.
+    services.pageFeeds = {};
     return services;
 }
 
