@@ -3,6 +3,7 @@
 #include "newsbar/HeadlineLink.h"
 #include "newsbar/TickerSource.h"
 #include "platform/DataFolder.h"
+#include "platform/PlainText.h"
 #include "platform/PrivateFiles.h"
 
 #include <QFile>
@@ -17,16 +18,6 @@ bool breaksTheLine(QChar c)
 {
     return c.category() == QChar::Other_Control || c == QChar::LineSeparator
         || c == QChar::ParagraphSeparator;
-}
-
-QString cutToLength(const QString& text)
-{
-    if (text.size() <= MaxLineLength)
-        return text;
-    qsizetype length = MaxLineLength - 1;
-    if (text.at(length - 1).isHighSurrogate())
-        --length;
-    return text.left(length).trimmed() + QChar(0x2026);
 }
 
 // The link as written: an http or https address on one line, or nothing.
@@ -57,7 +48,7 @@ QString oneLine(const QString& text)
         if (breaksTheLine(c))
             c = QLatin1Char(' ');
     }
-    return cutToLength(line.trimmed());
+    return platform::shortened(line.trimmed(), MaxLineLength);
 }
 
 QByteArray format(const TickerNews& stories)

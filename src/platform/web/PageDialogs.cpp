@@ -1,5 +1,6 @@
 #include "platform/web/PageDialogs.h"
 
+#include "platform/PlainText.h"
 #include "platform/desktop/ApplicationTitle.h"
 
 #include <QMessageBox>
@@ -9,22 +10,16 @@
 namespace platform::web {
 namespace {
 
-// The message cut to a box's measure, never inside a surrogate pair: a
-// page's text can be megabytes long, and laying out all of it would hold
-// the program as surely as a modal box.
-QString boundedMessage(const QString& message)
-{
-    if (message.size() <= PageDialogs::MaxMessageLength)
-        return message;
-    qsizetype length = PageDialogs::MaxMessageLength - 1;
-    if (message.at(length - 1).isHighSurrogate())
-        --length;
-    return message.left(length) + QChar(0x2026);
-}
-
 QString originText(const QUrl& origin)
 {
     return origin.toDisplayString(QUrl::RemoveUserInfo);
+}
+
+// A page's text can be megabytes long, and laying out all of it would hold
+// the program as surely as a modal box: it is cut to a box's measure.
+QString boxText(const QString& message)
+{
+    return platform::shortened(message, PageDialogs::MaxMessageLength);
 }
 
 QString boxTitle(QWidget* parent)
@@ -49,13 +44,13 @@ void PageDialogs::startPage()
 void PageDialogs::notice(const QUrl& origin, const QString& message)
 {
     showOnce(tr("The page at %1 says:").arg(originText(origin)) + QStringLiteral("\n\n")
-             + boundedMessage(message));
+             + boxText(message));
 }
 
 void PageDialogs::question(const QUrl& origin, const QString& message)
 {
     showOnce(tr("The page at %1 asks:").arg(originText(origin)) + QStringLiteral("\n\n")
-             + boundedMessage(message) + QStringLiteral("\n\n")
+             + boxText(message) + QStringLiteral("\n\n")
              + tr("It was answered \"Cancel\". Open the page in your web browser to answer it yourself."));
 }
 
