@@ -7,6 +7,10 @@
 #include "platform/web/TemplateScheme.h"
 #include "reader/NewsPageText.h"
 
+#include <QAction>
+#include <QChildEvent>
+#include <QMouseEvent>
+#include <QWebEngineHistory>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
@@ -52,6 +56,7 @@ QWebEngineView* BuiltInBrowser::ensureView(QWidget* parent, QString& error)
         return nullptr;
     view->setObjectName(QStringLiteral("ie"));
     view_ = view;
+    addHistoryKeys(view);
     connect(view, &QWebEngineView::loadStarted, this, [this] {
         templateLoaded_ = false;
         emit navigationStarted();
@@ -66,6 +71,59 @@ QWebEngineView* BuiltInBrowser::ensureView(QWidget* parent, QString& error)
                                         .arg(exitCode));
             });
     return view;
+}
+
+void BuiltInBrowser::addHistoryKeys(QWebEngineView* view)
+{
+    auto* back = new QAction(tr("Back"), view);
+    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(back, &QAction::triggered, this, &BuiltInBrowser::goBack);
+    auto* forward = new QAction(tr("Forward"), view);
+    forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    forward->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(forward, &QAction::triggered, this, &BuiltInBrowser::goForward);
+    view->addActions({back, forward});
+    // The mouse reaches the widget the engine renders into, a child made
+    // when the first page loads: each child is watched as it comes.
+    view->installEventFilter(this);
+    for (QObject* child : view->children())
+        child->installEventFilter(this);
+}
+
+bool BuiltInBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (view_ && watched == view_.data() && event->type() == QEvent::ChildAdded)
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    else if (historyButton(event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+// The side buttons act on release, as a click does; their press is taken
+// too so that the page sees neither.
+bool BuiltInBrowser::historyButton(QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+    if (button != Qt::BackButton && button != Qt::ForwardButton)
+        return false;
+    if (event->type() == QEvent::MouseButtonRelease)
+        button == Qt::BackButton ? goBack() : goForward();
+    return true;
+}
+
+void BuiltInBrowser::goBack()
+{
+    if (view_ && view_->history()->canGoBack())
+        view_->back();
+}
+
+void BuiltInBrowser::goForward()
+{
+    if (view_ && view_->history()->canGoForward())
+        view_->forward();
 }
 
 void BuiltInBrowser::show(const QString& text)
@@ -121,6 +179,17 @@ void BuiltInBrowser::onLoadFinished(bool ok)
     // the wait; the template's own end, good or bad, does.
     if (awaitingTemplate_ && onTemplate)
         endTemplateWait();
+    else if (templateLoaded_)
+        placeAgain();
+}
+
+// A template loaded without a wait of ours came from the history (or a
+// reload): its body is empty again.
+void BuiltInBrowser::placeAgain()
+{
+    const QString html = placedTexts_.value(view_->history()->currentItemIndex());
+    if (!html.isEmpty())
+        placeContent(html);
 }
 
 void BuiltInBrowser::endTemplateWait()
@@ -139,6 +208,7 @@ void BuiltInBrowser::endTemplateWait()
 
 void BuiltInBrowser::placeContent(const QString& html)
 {
+    placedTexts_.insert(view_->history()->currentItemIndex(), html);
     QPointer<BuiltInBrowser> self(this);
     view_->page()->runJavaScript(platform::web::replaceBodyScript(html),
                                  QWebEngineScript::ApplicationWorld,

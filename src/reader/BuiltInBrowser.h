@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -34,6 +35,10 @@ BrowserViewFactory webEngineViewFactory(platform::desktop::BrowserOpener* opener
 // Nothing here waits in a nested loop. Page content chosen while the
 // template loads is kept, and only the latest one is placed when the load
 // finishes (or when the wait's limit runs out).
+//
+// Back and forward (Alt+Left, Alt+Right, the mouse's side buttons) walk the
+// view's history. The template's body is filled by us, not loaded: a
+// return to a template in the history gets the page text it held again.
 class BuiltInBrowser : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +55,10 @@ public:
     // Stops a navigation in progress. Page content waiting for the template
     // is dropped without a message: the user asked for the stop.
     void stopNavigation();
+
+    // Walks the view's history, when there is somewhere to go.
+    void goBack();
+    void goForward();
 
     // How long a template load may take before the wait ends (30 s).
     void setLoadLimit(std::chrono::milliseconds limit);
@@ -68,8 +77,14 @@ signals:
     // loading: as good as a view that could not be created.
     void rendererFailed(const QString& description);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void addHistoryKeys(QWebEngineView* view);
+    bool historyButton(QEvent* event);
     void placeContent(const QString& html);
+    void placeAgain();
     void loadTemplate();
     void onLoadFinished(bool ok);
     void endTemplateWait();
@@ -78,6 +93,9 @@ private:
     BrowserViewFactory factory_;
     QPointer<QWebEngineView> view_;
     QString pendingContent_;
+    // The page text placed into each template of the view's history, by
+    // the history entry's index.
+    QHash<int, QString> placedTexts_;
     bool awaitingTemplate_ = false;
     bool templateLoaded_ = false;
     bool anyLoadFinished_ = false;

@@ -106,4 +106,13 @@ QString BuildPageText(const model::NewsObject& obj, bool gotoLink, const model::
     return {};
 }
 
+QString OwnLink(const model::NewsObject& obj, const model::clsNewsChannel* itemChannel)
+{
+    if (const auto* channel = std::get_if<model::clsNewsChannel*>(&obj); channel && *channel)
+        return channelBase(*channel).toString(QUrl::FullyEncoded);
+    if (const auto* item = std::get_if<model::clsNewsItem*>(&obj); item && *item)
+        return itemLink(**item, channelBase(itemChannel));
+    return {};
+}
+
 } // namespace reader

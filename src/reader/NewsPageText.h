@@ -22,4 +22,9 @@ bool IsAddress(const QString& text);
 QString BuildPageText(const model::NewsObject& obj, bool gotoLink,
                       const model::clsNewsChannel* itemChannel = nullptr);
 
+// The object's own web link under the same address rule: an item's link
+// read against its channel's, a channel's link read against its feed's
+// location. Empty when it has none.
+QString OwnLink(const model::NewsObject& obj, const model::clsNewsChannel* itemChannel = nullptr);
+
 } // namespace reader

@@ -3,6 +3,7 @@
 #include "model/GeneralDate.h"
 #include "model/NewsError.h"
 #include "newsbar/TickerFile.h"
+#include "platform/WebAddress.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/ClassicFont.h"
 #include "platform/desktop/FixedWindow.h"
@@ -236,9 +237,34 @@ void frmMain::showTreeWindow()
             return true;
         });
         menu_->installEventFilter(this);
+        addOwnLinkAction();
     }
     menu_->show();
     menu_->activate();
+}
+
+// The node's own link goes to the default browser whatever BrowserMode
+// says: the user asked for that browser by name.
+void frmMain::addOwnLinkAction()
+{
+    auto* open = new QAction(QStringLiteral("Open Link in Default Browser"), menu_);
+    open->setObjectName(QStringLiteral("openLinkInDefaultBrowser"));
+    connect(open, &QAction::triggered, this, [this] {
+        if (menu_)
+            openOwnLink(menu_->selectedKey());
+    });
+    menu_->addNodeAction(open);
+}
+
+void frmMain::openOwnLink(const QString& path)
+{
+    model::NewsObject shown;
+    const model::clsNewsChannel* channel = nullptr;
+    if (!findNode(path, shown, channel))
+        return;
+    const QUrl link(reader::OwnLink(shown, channel));
+    if (platform::isWebAddress(link))
+        services_.desktop.browser->openUrl(link);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -313,22 +339,29 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
 {
     const auto call = unload_.enter();
     model::NewsObject shown;
-    model::NewsObject channel;  // an item's links are read against its channel's
-    try {
-        shown = published_.find(sPath);
-        channel = published_.find(sPath.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/'));
-    } catch (const model::NewsError&) {
-        return;
-    }
-    if (std::holds_alternative<std::monostate>(shown))
+    const model::clsNewsChannel* channel = nullptr;
+    if (!findNode(sPath, shown, channel))
         return;
     if (menu_ && menu_->isVisible())
         menu_->selectNodeByKey(sPath);
 
     // The text is built before anything waits: the tree may be filled anew
     // during a wait, and `shown` goes with what it was filled from.
-    const auto* itemChannel = std::get_if<model::clsNewsChannel*>(&channel);
-    pages().Show(reader::BuildPageText(shown, settings_.gotoLink, itemChannel ? *itemChannel : nullptr));
+    pages().Show(reader::BuildPageText(shown, settings_.gotoLink, channel));
+}
+
+bool frmMain::findNode(const QString& path, model::NewsObject& shown, const model::clsNewsChannel*& channel)
+{
+    model::NewsObject channelObject;  // an item's links are read against its channel's
+    try {
+        shown = published_.find(path);
+        channelObject = published_.find(path.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/'));
+    } catch (const model::NewsError&) {
+        return false;
+    }
+    const auto* found = std::get_if<model::clsNewsChannel*>(&channelObject);
+    channel = found ? *found : nullptr;
+    return !std::holds_alternative<std::monostate>(shown);
 }
 
 reader::NewsPageDisplay& frmMain::pages()

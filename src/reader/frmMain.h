@@ -140,6 +140,11 @@ protected:
 private:
     void buildControls();
     void showTreeWindow();
+    void addOwnLinkAction();
+    void openOwnLink(const QString& path);
+    // The object at `path` in the published copy and its channel (none for
+    // a channel's own path); false when the path leads nowhere.
+    bool findNode(const QString& path, model::NewsObject& shown, const model::clsNewsChannel*& channel);
     // A tree docked inside the right edge stays docked as the reader moves,
     // is resized or maximised.
     void keepTreeDocked();

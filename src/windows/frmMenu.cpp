@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -90,6 +91,9 @@ frmMenu::frmMenu(platform::SettingsStore store, QWidget* owner)
     tvwMenu_->setUniformRowHeights(true);
     tvwMenu_->installEventFilter(this);
     connect(tvwMenu_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { chooseNode(node); });
+    nodeMenu_ = new QMenu(this);
+    tvwMenu_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tvwMenu_, &QWidget::customContextMenuRequested, this, &frmMenu::showNodeMenu);
     moveShow_.setSingleShot(true);
     moveShow_.setInterval(MoveShowDelay);
     connect(&moveShow_, &QTimer::timeout, this, [this] { chooseNode(tvwMenu_->currentItem()); });
@@ -205,6 +209,22 @@ void frmMenu::scrollNodeToTop(const QString& key)
 void frmMenu::movedByKey()
 {
     moveShow_.start();
+}
+
+void frmMenu::addNodeAction(QAction* action)
+{
+    nodeMenu_->addAction(action);
+}
+
+// The menu pops up without a nested loop of its own: its actions run from
+// the ordinary event loop, never under a wait of this window.
+void frmMenu::showNodeMenu(const QPoint& position)
+{
+    QTreeWidgetItem* node = tvwMenu_->itemAt(position);
+    if (!node || nodeMenu_->actions().isEmpty())
+        return;
+    tvwMenu_->setCurrentItem(node);
+    nodeMenu_->popup(tvwMenu_->viewport()->mapToGlobal(position));
 }
 
 void frmMenu::activate()

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <functional>
 
+class QAction;
+class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -61,6 +63,10 @@ public:
     // What Escape in the tree does first: `stop` returns true when it stopped
     // something (a download); only otherwise does Escape hide the window.
     void setEscapeStops(std::function<bool()> stop) { escapeStops_ = std::move(stop); }
+    // Adds `action` to the context menu of the tree's nodes. The node the
+    // menu is asked for becomes the selected one (not chosen) before the
+    // menu shows: the action reads it through selectedKey().
+    void addNodeAction(QAction* action);
     // Shows the window above its owner without taking the focus from it.
     void activate();
     // Shows the window and puts the keyboard in the tree.
@@ -96,6 +102,7 @@ protected:
 private:
     void placeOnLoad(QWidget* owner);
     void movedByKey();
+    void showNodeMenu(const QPoint& position);
     void savePlacement();
 
     platform::SettingsStore store_;
@@ -105,4 +112,5 @@ private:
     std::function<bool()> escapeStops_;
     QString url_;
     QTimer moveShow_;
+    QMenu* nodeMenu_ = nullptr;
 };

@@ -11,6 +11,9 @@
 #include "support/WebProbe.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +21,8 @@
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace readertest;
 
@@ -151,6 +156,112 @@ TEST_F(ReaderPagesTest, StopButtonFollowsNavigationButNotADownload)
     });
     reader.DownloadNews();
     EXPECT_FALSE(stop->isEnabled());
+}
+
+// The ways the user walks the embedded view's history: the keys and the
+// mouse's side buttons, sent where the engine takes its input.
+struct HistoryWalk {
+    const char* name;
+    std::function<void(QWidget*)> back;
+    std::function<void(QWidget*)> forward;
+};
+
+QWidget* inputTarget(QWebEngineView* view)
+{
+    return view->focusProxy() ? view->focusProxy() : view;
+}
+
+TEST_F(ReaderPagesTest, BackReturnsFromAFollowedLinkToTheItemsPage)
+{
+    const QList<HistoryWalk> walks{
+        {"keys", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier); },
+         [](QWidget* w) { QTest::keyClick(w, Qt::Key_Right, Qt::AltModifier); }},
+        {"side buttons", [](QWidget* w) { QTest::mouseClick(w, Qt::BackButton, Qt::NoModifier, QPoint(5, 5)); },
+         [](QWidget* w) { QTest::mouseClick(w, Qt::ForwardButton, Qt::NoModifier, QPoint(5, 5)); }},
+    };
+    frmMain& reader = loadReader();
+    const QUrl page = f.server.url("/page");
+    const QString itemText = "Local page<br><a href=\"" + page.toString() + "\">" + page.toString()
+                             + "</a><br><b>bold</b> words";
+    clickNode(reader, "Local page");
+    QSignalSpy placed(&reader.pageDisplay()->builtIn(), &reader::BuiltInBrowser::pagePlaced);
+    ASSERT_TRUE(placed.wait(15000));
+    QWebEngineView* view = pageView(reader);
+    reader.activateWindow();
+    view->setFocus();
+    ASSERT_TRUE(testsupport::clickElement(view, "a"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->url() == page && view->title() == "Local page"; }, 15000));
+
+    for (const HistoryWalk& walk : walks) {
+        SCOPED_TRACE(walk.name);
+        walk.back(inputTarget(view));
+        ASSERT_TRUE(placed.wait(15000));
+        EXPECT_TRUE(platform::web::isTemplateUrl(view->url()));
+        EXPECT_EQ(pageBody(reader), itemText);
+
+        walk.forward(inputTarget(view));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->url() == page && view->title() == "Local page"; }, 15000));
+    }
+
+    // A page chosen after the link gets a template of its own; going back
+    // past the link still finds the item's text, not the latest page's.
+    clickNode(reader, "Loopback News");
+    ASSERT_TRUE(placed.wait(15000));
+    reader.pageDisplay()->builtIn().goBack();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->url() == page; }, 15000));
+    reader.pageDisplay()->builtIn().goBack();
+    ASSERT_TRUE(placed.wait(15000));
+    EXPECT_EQ(pageBody(reader), itemText);
+    EXPECT_TRUE(f.browser.opened.isEmpty());
+}
+
+// Opens the tree's context menu on the node with `text` and triggers the
+// entry `caption`, as the user does with the mouse.
+void triggerNodeMenuEntry(frmMain& reader, const QString& text, const QString& caption)
+{
+    QTreeWidget* tree = reader.newsTree()->tvwMenu();
+    const QList<QTreeWidgetItem*> nodes = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(nodes.size(), 1);
+    const QPoint at = tree->visualItemRect(nodes.first()).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &event);
+    QMenu* menu = nullptr;
+    for (QMenu* shown : reader.newsTree()->findChildren<QMenu*>())
+        if (shown->isVisible())
+            menu = shown;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(tree->currentItem(), nodes.first());
+    for (QAction* action : menu->actions())
+        if (action->text() == caption) {
+            action->trigger();
+            menu->close();
+            return;
+        }
+    ADD_FAILURE() << "no entry " << caption.toStdString();
+}
+
+TEST_F(ReaderPagesTest, ContextMenuOpensTheOwnLinkInTheDefaultBrowserWhateverTheMode)
+{
+    f.server.serve("/feed.xml",
+                   "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Relative News</title>"
+                   "<link>/site/</link><description>d</description>"
+                   "<item><title>Relative item</title><link>story.html</link></item>"
+                   "<item><title>Scripted item</title><link>javascript:alert(1)</link></item>"
+                   "</channel></rss>",
+                   "text/xml");
+    frmMain& reader = f.load();
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        reader.setBrowserMode(mode);
+        f.browser.opened.clear();
+        triggerNodeMenuEntry(reader, "Relative item", "Open Link in Default Browser");
+        triggerNodeMenuEntry(reader, "Relative News", "Open Link in Default Browser");
+        triggerNodeMenuEntry(reader, "Scripted item", "Open Link in Default Browser");
+        EXPECT_EQ(f.browser.opened, (QList<QUrl>{f.server.url("/site/story.html"), f.server.url("/site/")}));
+    }
+    // Nothing was shown: the menu does not choose the node.
+    EXPECT_EQ(pageView(reader), nullptr);
+    EXPECT_TRUE(f.messages.shown.isEmpty());
 }
 
 // Two readers in one process, each given its own program and data folders:

@@ -75,8 +75,9 @@ bool LockedPage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
         return shown_ == Shown::WebPage
             && (isWebAddress(url) || url.scheme() == QLatin1String("about"));
     }
-    // Only the program itself loads addresses (there is no address bar).
-    if (type == NavigationTypeTyped) {
+    // Only the program itself loads addresses (there is no address bar),
+    // and going back or forward returns to what was accepted before.
+    if (type == NavigationTypeTyped || type == NavigationTypeBackForward) {
         if (isTemplateUrl(url)) {
             enter(Shown::Template);
             return true;

@@ -12,7 +12,8 @@ class PageDialogs;
 
 // The page of the embedded browser. While it shows the news template, feed
 // markup sits in it: script is off and nothing navigates but a link the
-// user clicked to an http or https address. A real web page (an address the
+// user clicked to an http or https address. Back and forward lead to the
+// template or to web pages, each taking its own rules. A real web page (an address the
 // program loads, or a followed link) runs with script on, and may go to
 // http and https addresses only. New windows open in the default browser,
 // permission requests are denied. Nothing a page's script does waits for the
