@@ -56,6 +56,7 @@ frmMain::frmMain(ReaderServices services, QWidget* parent)
     : QWidget(parent),
       services_(std::move(services)),
       store_(services_.settingsFile.isEmpty() ? platform::SettingsStore::userFilePath() : services_.settingsFile),
+      readState_(platform::ReadState::besideSettings(store_.filePath()), services_.now),
       moNews_(std::make_unique<model::clsNews>())
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -63,6 +64,7 @@ frmMain::frmMain(ReaderServices services, QWidget* parent)
     setFont(tahoma());
     resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     centreOnScreen(this);
+    published_.setReadState(&readState_);
     buildControls();
     download_ = new reader::NewsDownload(*moNews_, this);
     connectDownload();
@@ -236,9 +238,37 @@ void frmMain::showTreeWindow()
             return true;
         });
         menu_->installEventFilter(this);
+        connectNewStateCommands();
     }
     menu_->show();
     menu_->activate();
+}
+
+void frmMain::connectNewStateCommands()
+{
+    connect(menu_, &frmMenu::markChannelReadRequested, this, [this](const QString& key) {
+        published_.markChannelRead(key, menu_);
+        showNewCount();
+    });
+    connect(menu_, &frmMenu::markAllReadRequested, this, [this] {
+        published_.markAllRead(menu_);
+        showNewCount();
+    });
+    connect(menu_, &frmMenu::markNewRequested, this, [this](const QString& key) {
+        published_.markNew(key, menu_);
+        showNewCount();
+    });
+}
+
+void frmMain::showNewCount(const QString& failures)
+{
+    const int count = published_.newCount();
+    QString text = count == 0 ? QStringLiteral("No new items")
+                   : count == 1 ? QStringLiteral("1 new item")
+                                : QStringLiteral("%1 new items").arg(count);
+    if (!failures.isEmpty())
+        text += QStringLiteral(", ") + failures;
+    stbStatus_->setStatus(text);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -301,6 +331,7 @@ void frmMain::FillNewsTree()
     // The collection always has a channel list (possibly empty), so the
     // message for a missing one is never due here.
     published_.publish(moNews_->Channels(), menu_);
+    showNewCount();
 }
 
 QTreeWidgetItem* frmMain::AddTreeNode(const QString& text, const QString& /*link*/, const QString& key,
@@ -324,6 +355,11 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
         return;
     if (menu_ && menu_->isVisible())
         menu_->selectNodeByKey(sPath);
+    // An item's page is about to be shown, whichever way: it is read.
+    if (std::holds_alternative<model::clsNewsItem*>(shown)) {
+        published_.markRead(sPath, menu_);
+        showNewCount();
+    }
 
     // The text is built before anything waits: the tree may be filled anew
     // during a wait, and `shown` goes with what it was filled from.
@@ -640,7 +676,7 @@ void frmMain::downloadFinished(const reader::DownloadReport& report)
 
 void frmMain::reportFailures(const reader::DownloadReport& report)
 {
-    stbStatus_->setStatus(report.failureCount());
+    showNewCount(report.failureCount());
     // Unattended refresh never waits for a click.
     if (report.failures.isEmpty() || report.origin == reader::DownloadOrigin::Timer)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/clsNews.h"
+#include "platform/ReadState.h"
 #include "platform/SettingsStore.h"
 #include "platform/desktop/DeferredUnload.h"
 #include "reader/NewsDownload.h"
@@ -165,6 +166,9 @@ private:
     // hands its confirmed list back here.
     void attachSharedSettings();
     void reattachOwnedWindows();
+    void connectNewStateCommands();
+    // The status panel's count of new items, with `failures` (a download's) after it.
+    void showNewCount(const QString& failures = {});
     QStringList currentLocations() const;
     // What the settings dialog shows beside the locations: the titles of
     // the channels the tree shows and the failures of the last download.
@@ -172,6 +176,7 @@ private:
 
     ReaderServices services_;
     platform::SettingsStore store_;
+    platform::ReadState readState_;
     platform::desktop::DeferredUnload unload_{this};
     std::unique_ptr<model::clsNews> moNews_;
     reader::NewsDownload* download_ = nullptr;
