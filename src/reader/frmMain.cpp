@@ -57,6 +57,7 @@ frmMain::frmMain(ReaderServices services, QWidget* parent)
     : QWidget(parent),
       services_(std::move(services)),
       store_(services_.settingsFile.isEmpty() ? platform::SettingsStore::userFilePath() : services_.settingsFile),
+      readState_(platform::ReadState::besideSettings(store_.filePath()), services_.now),
       moNews_(std::make_unique<model::clsNews>())
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -64,6 +65,7 @@ frmMain::frmMain(ReaderServices services, QWidget* parent)
     setFont(tahoma());
     resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     centreOnScreen(this);
+    published_.setReadState(&readState_);
     buildControls();
     download_ = new reader::NewsDownload(*moNews_, this);
     connectDownload();
@@ -238,6 +240,7 @@ void frmMain::showTreeWindow()
         });
         menu_->installEventFilter(this);
         addOwnLinkAction();
+        connectNewStateCommands();
     }
     menu_->show();
     menu_->activate();
@@ -263,8 +266,46 @@ void frmMain::openOwnLink(const QString& path)
     if (!findNode(path, shown, channel))
         return;
     const QUrl link(reader::OwnLink(shown, channel));
-    if (platform::isWebAddress(link))
-        services_.desktop.browser->openUrl(link);
+    if (!platform::isWebAddress(link))
+        return;
+    markReadIfItem(path, shown);
+    services_.desktop.browser->openUrl(link);
+}
+
+// An item whose page or link is about to be shown, whichever way, is read.
+void frmMain::markReadIfItem(const QString& path, const model::NewsObject& shown)
+{
+    if (!std::holds_alternative<model::clsNewsItem*>(shown))
+        return;
+    published_.markRead(path, menu_);
+    showNewCount();
+}
+
+void frmMain::connectNewStateCommands()
+{
+    connect(menu_, &frmMenu::markChannelReadRequested, this, [this](const QString& key) {
+        published_.markChannelRead(key, menu_);
+        showNewCount();
+    });
+    connect(menu_, &frmMenu::markAllReadRequested, this, [this] {
+        published_.markAllRead(menu_);
+        showNewCount();
+    });
+    connect(menu_, &frmMenu::markNewRequested, this, [this](const QString& key) {
+        published_.markNew(key, menu_);
+        showNewCount();
+    });
+}
+
+void frmMain::showNewCount(const QString& failures)
+{
+    const int count = published_.newCount();
+    QString text = count == 0 ? QStringLiteral("No new items")
+                   : count == 1 ? QStringLiteral("1 new item")
+                                : QStringLiteral("%1 new items").arg(count);
+    if (!failures.isEmpty())
+        text += QStringLiteral(", ") + failures;
+    stbStatus_->setStatus(text);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -327,6 +368,7 @@ void frmMain::FillNewsTree()
     // The collection always has a channel list (possibly empty), so the
     // message for a missing one is never due here.
     published_.publish(moNews_->Channels(), menu_);
+    showNewCount();
 }
 
 QTreeWidgetItem* frmMain::AddTreeNode(const QString& text, const QString& /*link*/, const QString& key,
@@ -344,6 +386,7 @@ void frmMain::ShowNewsItem(const QString& sPath, bool /*bAddToHistory*/)
         return;
     if (menu_ && menu_->isVisible())
         menu_->selectNodeByKey(sPath);
+    markReadIfItem(sPath, shown);
 
     // The text is built before anything waits: the tree may be filled anew
     // during a wait, and `shown` goes with what it was filled from.
@@ -673,7 +716,7 @@ void frmMain::downloadFinished(const reader::DownloadReport& report)
 
 void frmMain::reportFailures(const reader::DownloadReport& report)
 {
-    stbStatus_->setStatus(report.failureCount());
+    showNewCount(report.failureCount());
     // Unattended refresh never waits for a click.
     if (report.failures.isEmpty() || report.origin == reader::DownloadOrigin::Timer)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/clsNews.h"
+#include "platform/ReadState.h"
 #include "platform/SettingsStore.h"
 #include "platform/desktop/DeferredUnload.h"
 #include "reader/NewsDownload.h"
@@ -142,6 +143,7 @@ private:
     void showTreeWindow();
     void addOwnLinkAction();
     void openOwnLink(const QString& path);
+    void markReadIfItem(const QString& path, const model::NewsObject& shown);
     // The object at `path` in the published copy and its channel (none for
     // a channel's own path); false when the path leads nowhere.
     bool findNode(const QString& path, model::NewsObject& shown, const model::clsNewsChannel*& channel);
@@ -170,6 +172,9 @@ private:
     // hands its confirmed list back here.
     void attachSharedSettings();
     void reattachOwnedWindows();
+    void connectNewStateCommands();
+    // The status panel's count of new items, with `failures` (a download's) after it.
+    void showNewCount(const QString& failures = {});
     QStringList currentLocations() const;
     // What the settings dialog shows beside the locations: the titles of
     // the channels the tree shows and the failures of the last download.
@@ -177,6 +182,7 @@ private:
 
     ReaderServices services_;
     platform::SettingsStore store_;
+    platform::ReadState readState_;
     platform::desktop::DeferredUnload unload_{this};
     std::unique_ptr<model::clsNews> moNews_;
     reader::NewsDownload* download_ = nullptr;

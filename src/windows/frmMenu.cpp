@@ -8,8 +8,10 @@
 #include "platform/desktop/WindowPlacement.h"
 #include "windows/ReaderSettings.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -25,6 +27,7 @@ namespace {
 constexpr double DockedWidth = 3000;
 constexpr double DesignHeight = 4500;
 constexpr int TagRole = Qt::UserRole;
+constexpr int NewCountRole = Qt::UserRole + 1;
 constexpr std::chrono::milliseconds MoveShowDelay{150};
 // The frames of two windows under one window manager differ by a pixel or so.
 constexpr int PlacementSlack = 3;
@@ -45,13 +48,27 @@ public:
     {
         const QVariant value = QTreeWidgetItem::data(column, role);
         if (role == Qt::ToolTipRole && column == 0 && !value.isValid())
-            return plainToolTip(text_);
+            return plainToolTip(text_ + newCountLine());
         return value;
     }
 
 private:
+    QString newCountLine() const
+    {
+        const int count = QTreeWidgetItem::data(0, NewCountRole).toInt();
+        if (count <= 0)
+            return {};
+        return count == 1 ? QStringLiteral("\n1 new item") : QStringLiteral("\n%1 new items").arg(count);
+    }
+
     QString text_;
 };
+
+QFont withWeight(QFont font, bool bold)
+{
+    font.setBold(bold);
+    return font;
+}
 
 // A tree that tells when a key moved its selection; a selection set by the
 // program or by the mouse is not a move.
@@ -94,6 +111,7 @@ frmMenu::frmMenu(platform::SettingsStore store, QWidget* owner)
     nodeMenu_ = new QMenu(this);
     tvwMenu_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvwMenu_, &QWidget::customContextMenuRequested, this, &frmMenu::showNodeMenu);
+    addNewStateActions();
     moveShow_.setSingleShot(true);
     moveShow_.setInterval(MoveShowDelay);
     connect(&moveShow_, &QTimer::timeout, this, [this] { chooseNode(tvwMenu_->currentItem()); });
@@ -150,9 +168,7 @@ QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTree
     if (parent) {
         parent->addChild(node);
     } else {
-        QFont bold = tvwMenu_->font();
-        bold.setBold(true);
-        node->setFont(0, bold);
+        node->setFont(0, withWeight(tvwMenu_->font(), true));
         tvwMenu_->addTopLevelItem(node);
         node->setExpanded(true);
     }
@@ -165,6 +181,50 @@ void frmMenu::markStale(QTreeWidgetItem* node, const QString& reason)
     node->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
     // A server's error text: shown as plain text, never as markup.
     node->setToolTip(0, plainToolTip(reason));
+}
+
+void frmMenu::showItemNew(QTreeWidgetItem* node, bool isNew)
+{
+    node->setFont(0, withWeight(tvwMenu_->font(), isNew));
+}
+
+void frmMenu::showNewCount(QTreeWidgetItem* channelNode, int newItems)
+{
+    channelNode->setFont(0, withWeight(tvwMenu_->font(), newItems > 0));
+    channelNode->setData(0, NewCountRole, newItems);
+}
+
+// The keys show in the menu; the tree's key filter runs them, so they act
+// wherever the keyboard is in the tree and never twice.
+void frmMenu::addNewStateActions()
+{
+    const auto add = [this](const QString& name, const QString& text, const QKeySequence& keys,
+                            std::function<void()> run) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, std::move(run));
+        addNodeAction(action);
+    };
+    add(QStringLiteral("markChannelRead"), QStringLiteral("Mark Channel Read"), QKeySequence(Qt::CTRL | Qt::Key_M),
+        [this] { if (!selectedKey().isEmpty()) emit markChannelReadRequested(selectedKey()); });
+    add(QStringLiteral("markAllRead"), QStringLiteral("Mark All Read"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+        [this] { emit markAllReadRequested(); });
+    add(QStringLiteral("markNew"), QStringLiteral("Mark as New"), QKeySequence(Qt::CTRL | Qt::Key_U),
+        [this] { if (!selectedKey().isEmpty()) emit markNewRequested(selectedKey()); });
+}
+
+bool frmMenu::runNodeActionKey(const QKeyEvent* event)
+{
+    const QKeySequence pressed(event->keyCombination());
+    for (QAction* action : std::as_const(nodeActions_)) {
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 QTreeWidgetItem* frmMenu::nodeByKey(const QString& key) const
@@ -213,6 +273,7 @@ void frmMenu::movedByKey()
 
 void frmMenu::addNodeAction(QAction* action)
 {
+    nodeActions_.append(action);  // for its keys
     nodeMenu_->addAction(action);
 }
 
@@ -295,6 +356,8 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
     if (watched != tvwMenu_ || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto call = unload_.enter();
+    if (runNodeActionKey(static_cast<QKeyEvent*>(event)))
+        return true;
     switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Escape:
         // The keyboard stays in the tree while pages are read: Escape stops a

@@ -4,6 +4,7 @@
 #include "platform/desktop/DeferredUnload.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -47,6 +49,11 @@ public:
     QTreeWidgetItem* addNode(const QString& text, const QString& key, QTreeWidgetItem* parent = nullptr);
     // Shows a channel node as an earlier copy: greyed, `reason` in its tool tip.
     void markStale(QTreeWidgetItem* node, const QString& reason);
+    // Shows an item node as new (bold) or read.
+    void showItemNew(QTreeWidgetItem* node, bool isNew);
+    // Shows how many of a channel's items are new: bold while there are
+    // any, and the number in its tool tip.
+    void showNewCount(QTreeWidgetItem* channelNode, int newItems);
     // The node keyed `key`, or null; a lookup, not a walk over the tree.
     QTreeWidgetItem* nodeByKey(const QString& key) const;
     // Selects the node keyed `key` without choosing it; false when there is none.
@@ -92,6 +99,11 @@ public:
 signals:
     // A node was chosen; `path` is its tag.
     void nodeChosen(const QString& path);
+    // The user asked to mark read the channel of the node keyed `key`,
+    // every item, or to make the item keyed `key` new again.
+    void markChannelReadRequested(const QString& key);
+    void markAllReadRequested();
+    void markNewRequested(const QString& key);
     // The window has been unloaded (close box or unload()).
     void unloaded();
 
@@ -101,14 +113,17 @@ protected:
 
 private:
     void placeOnLoad(QWidget* owner);
-    void movedByKey();
+    void addNewStateActions();
     void showNodeMenu(const QPoint& position);
+    bool runNodeActionKey(const QKeyEvent* event);
+    void movedByKey();
     void savePlacement();
 
     platform::SettingsStore store_;
     platform::desktop::DeferredUnload unload_{this};
     QTreeWidget* tvwMenu_ = nullptr;
     QHash<QString, QTreeWidgetItem*> nodesByKey_;
+    QList<QAction*> nodeActions_;
     std::function<bool()> escapeStops_;
     QString url_;
     QTimer moveShow_;

@@ -161,18 +161,18 @@ TEST(ReaderKeepsNews, FailuresAreToldOnceAfterTheDownloadAndNeverToTheTimer)
     EXPECT_TRUE(text.contains("404")) << text.toStdString();
     EXPECT_EQ(f.messages.shown.first().icon, platform::desktop::MessageIcon::Exclamation);
     EXPECT_EQ(statusWhenShown, "Downloaded news") << "shown after the download has ended";
-    EXPECT_EQ(reader.stbStatus()->status(), "2 feeds failed");
+    EXPECT_TRUE(reader.stbStatus()->status().endsWith(", 2 feeds failed")) << reader.stbStatus()->status().toStdString();
 
     f.clock = f.clock.addDays(1);
     reader.tmrRefresh_Timer();
     EXPECT_EQ(f.messages.shown.size(), 1) << "unattended refresh never waits for a click";
-    EXPECT_EQ(reader.stbStatus()->status(), "2 feeds failed");
+    EXPECT_TRUE(reader.stbStatus()->status().endsWith(", 2 feeds failed")) << reader.stbStatus()->status().toStdString();
     EXPECT_EQ(f.server.requestCount("/rss20.xml"), 2);
 
     f.server.serve("/missing.xml", testsupport::readFile(testsupport::fixture("feeds/rss10.xml")));
     f.server.serve("/gone.xml", testsupport::readFile(testsupport::fixture("feeds/rss092.xml")));
     reader.DownloadNews();
-    EXPECT_EQ(reader.stbStatus()->status(), "");
+    EXPECT_FALSE(reader.stbStatus()->status().contains("failed")) << reader.stbStatus()->status().toStdString();
 }
 
 // Feeds A, B (404), C confirmed, then B deleted and D and E added: every
@@ -332,7 +332,7 @@ TEST(ReaderKeepsNews, AStoppedFeedReportsNothing)
     atProgress(reader, 2, [&] { reader.StopDownload(); }, 100);
     reader.ApplyLocations({f.server.urlText("/rss20.xml"), f.server.urlText("/hung.xml")});
     EXPECT_TRUE(f.messages.shown.isEmpty()) << f.messages.texts().join('\n').toStdString();
-    EXPECT_EQ(reader.stbStatus()->status(), "");
+    EXPECT_FALSE(reader.stbStatus()->status().contains("failed")) << reader.stbStatus()->status().toStdString();
     EXPECT_EQ(reader.stbStatus()->message(), "Downloaded news");
 }
 
