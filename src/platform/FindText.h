@@ -17,7 +17,7 @@ QString foldedForFind(QStringView text);
 
 // What a find looks through for an item or a channel: its title and the
 // start of its description as they read (markup left out), folded. Made once
-// per node, so that each phrase costs one pass over the news.
+// per node, at its first find, so that each phrase costs one pass over the news.
 QString findableText(QStringView titleMarkup, QStringView descriptionMarkup);
 
 } // namespace platform

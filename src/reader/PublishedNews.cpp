@@ -1,6 +1,5 @@
 #include "reader/PublishedNews.h"
 
-#include "platform/FindText.h"
 #include "platform/PlainText.h"
 #include "reader/TreePlace.h"
 #include "windows/frmMenu.h"
@@ -84,8 +83,7 @@ void PublishedNews::addChannelNodes(int position, frmMenu* tree) const
     if (channel.Stale())
         tree->markStale(channelNode, channel.StaleReason());
     for (const model::clsNewsItem& item : channel) {
-        tree->addNode(nodeText(item), item.Path(), channelNode,
-                      platform::findableText(item.Title(), item.Description()));
+        tree->addNode(nodeText(item), item.Path(), channelNode, item.Description());
     }
 }
 

@@ -38,14 +38,24 @@ constexpr int PlacementSlack = 3;
 // phrase is looked for without making anything per node.
 class NewsNode final : public QTreeWidgetItem {
 public:
-    NewsNode(const QString& text, const QString& findText)
+    NewsNode(const QString& text, const QString& description)
         : QTreeWidgetItem(QStringList{platform::shortened(text, platform::ShownTitleLength)}),
           text_(platform::shortened(text, platform::FullTitleLength)),
-          findText_(findText.isEmpty() ? platform::foldedForFind(text) : findText)
+          description_(description)
     {
     }
 
-    bool holds(const QString& foldedPhrase) const { return findText_.contains(foldedPhrase); }
+    // The folded text is made at the first find, not for every node of every
+    // fill: most fills are never searched.
+    bool holds(const QString& foldedPhrase)
+    {
+        if (!folded_) {
+            findText_ = platform::findableText(text_, description_);
+            description_ = QString();
+            folded_ = true;
+        }
+        return findText_.contains(foldedPhrase);
+    }
 
     // Asks the view only when the node changes: most nodes stay as they were from one key to the next.
     void showForFind(bool shown)
@@ -66,7 +76,9 @@ public:
 
 private:
     QString text_;
+    QString description_;  // shared with the news it shows until the first find
     QString findText_;
+    bool folded_ = false;
     bool hiddenByFind_ = false;
 };
 
@@ -206,11 +218,11 @@ void frmMenu::clearNodes()
 }
 
 QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTreeWidgetItem* parent,
-                                   const QString& findText)
+                                   const QString& description)
 {
     if (nodesByKey_.contains(key))
         return nullptr;
-    auto* node = new NewsNode(text, findText);
+    auto* node = new NewsNode(text, description);
     node->setData(0, TagRole, key);
     if (parent) {
         parent->addChild(node);

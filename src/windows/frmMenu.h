@@ -49,10 +49,10 @@ public:
     // or as `parent`'s last child. Its key and tag are `key`. A key already
     // in the tree is refused: null, nothing added. `text` is plain text: the
     // node shows it cut to platform::ShownTitleLength characters, its
-    // tooltip up to platform::FullTitleLength. A find looks through
-    // `findText` (from platform::findableText), or through `text` without one.
+    // tooltip up to platform::FullTitleLength. A find looks through `text`
+    // and the start of `description` (markup), folded at the first find.
     QTreeWidgetItem* addNode(const QString& text, const QString& key, QTreeWidgetItem* parent = nullptr,
-                             const QString& findText = {});
+                             const QString& description = {});
     // Shows a channel node as an earlier copy: greyed, `reason` in its tool tip.
     void markStale(QTreeWidgetItem* node, const QString& reason);
     // The node keyed `key`, or null; a lookup, not a walk over the tree.

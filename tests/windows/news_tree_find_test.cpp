@@ -26,8 +26,7 @@ protected:
     void fill()
     {
         QTreeWidgetItem* weather = tree.addNode("Weather", "1/");
-        tree.addNode("Storm over Zürich", "1/1", weather,
-                     platform::findableText(u"Storm over Z&uuml;rich", u"<p>Hail <b>expected</b></p>"));
+        tree.addNode("Storm over Zürich", "1/1", weather, "<p>Hail <b>expected</b></p>");
         tree.addNode("Sunny spells", "1/2", weather);
         QTreeWidgetItem* sports = tree.addNode("Sports", "2/");
         tree.addNode("ZURICH wins the cup", "2/1", sports);
