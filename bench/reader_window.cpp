@@ -3,15 +3,18 @@
 // and keeping a place the user left: the second may cost at most 10% more),
 // finding a node by path, and the resident memory of a reader holding the news. Sizes run at
 // 1x, 2x and 4x the 10,000 items of a realistic day. Filling the tree when
-// one title is 12 MB long must take less than 50 ms.
+// one title is 12 MB long must take less than 50 ms. A key press in the
+// tree's find box must take less than 100 ms at 100,000 items.
 #include "bench_day_file.h"
 #include "bench_main.h"
 #include "reader/DayFiles.h"
 #include "reader/frmMain.h"
 #include "windows/frmMenu.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -127,6 +130,47 @@ void BM_FindNodeByPath(benchmark::State& state)
     state.counters["items"] = Channels * itemsPerChannel;
 }
 BENCHMARK(BM_FindNodeByPath)->Arg(100)->Arg(200)->Arg(400);
+
+QStringList keysOf(const QString& phrase)
+{
+    QStringList typed;
+    for (qsizetype length = 1; length <= phrase.size(); ++length)
+        typed << phrase.left(length);
+    typed << QString();
+    return typed;
+}
+
+// Typing into the tree's find box: each key narrows (or widens) the tree in
+// one pass over its nodes, and the view lays out and paints again. Sizes run
+// at 1x, 2x and 4x of 25,000 items. worst 0: a phrase typed a key at a time
+// and cleared, the mean of its keys; 1: from every node shown to a handful
+// and back, as a paste or Escape does.
+void BM_FindKeyPress(benchmark::State& state)
+{
+    const int itemsPerChannel = int(state.range(0));
+    Folder folder(itemsPerChannel);
+    frmMain reader(folder.services());
+    reader.Load();
+    frmMenu* tree = reader.newsTree();
+    tree->show();
+    QCoreApplication::processEvents();
+    const QStringList texts = state.range(1) == 0 ? keysOf(QStringLiteral("Headline 17 of channel 42"))
+                                                  : QStringList{QStringLiteral("7 of channel 42"), QString()};
+    qsizetype next = 0;
+    for (auto _ : state) {
+        tree->findBox()->setText(texts.at(next));
+        QCoreApplication::processEvents();  // the view lays out and paints what the key left
+        next = (next + 1) % texts.size();
+    }
+    tree->findBox()->setText(QStringLiteral("headline 17 of channel 42"));
+    if (tree->nodeByKey(QStringLiteral("42/17"))->isHidden() || !tree->nodeByKey(QStringLiteral("41/17"))->isHidden())
+        state.SkipWithError("the find did not narrow the tree");
+    state.counters["items"] = Channels * itemsPerChannel;
+}
+BENCHMARK(BM_FindKeyPress)
+    ->ArgNames({"items_per_channel", "worst"})
+    ->ArgsProduct({{250, 500, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // One channel whose second item has a title of 12 MB: words (`blanks` 0),
 // or white space alone (1), which shows nothing, so all of it is read.

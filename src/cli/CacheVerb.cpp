@@ -1,3 +1,4 @@
+#include "cli/NewsFind.h"
 #include "cli/NewsReport.h"
 #include "cli/Output.h"
 #include "cli/VerbArguments.h"
@@ -8,7 +9,8 @@ namespace cli {
 
 int runCacheVerb(const QStringList& arguments)
 {
-    const auto parsed = parseVerbArguments(arguments);
+    const QString find = QStringLiteral("--find");
+    const auto parsed = parseVerbArguments(arguments, {find});
     if (!parsed || parsed->words.size() != 1)
         return usageError(QStringLiteral("cache"));
     const QString& path = parsed->words.first();
@@ -20,6 +22,8 @@ int runCacheVerb(const QStringList& arguments)
         failures.append({path, {news.LastErrNumber(), news.LastErrDescription(), news.LastErrSource()}});
         writeErr(news.LastErrDescription() + QLatin1Char('\n'));
     }
+    if (loaded && parsed->options.contains(find))
+        keepFound(news, parsed->options.value(find));
     printNews(news, loaded, failures, parsed->json);
     return loaded ? Success : Failure;
 }

@@ -21,7 +21,9 @@ const std::array<Verb, 5> verbs{{
      "feed addresses of an OPML file (then no LOCATION is needed); optionally write the day file (--cache) and the directory "
      "export (--ocs)",
      runFetchVerb},
-    {"cache", "cache [--json] FILE", "read a day file written by fetch --cache and print it",
+    {"cache", "cache [--json] [--find PHRASE] FILE",
+     "read a day file written by fetch --cache and print it; --find keeps the items whose title or "
+     "description holds PHRASE (letter case and accents aside) and every item of a channel whose title holds it",
      runCacheVerb},
     {"opml", "opml LOCATION...",
      "load the locations and print an OPML 2.0 document listing them, each titled by its "

@@ -80,13 +80,14 @@ model::NewsObject PublishedNews::find(const QString& path) const
 void PublishedNews::addChannelNodes(int position, frmMenu* tree) const
 {
     const model::clsNewsChannel& channel = *shown_.at(position);
+    // A channel is found by the text it shows (its title, else its location).
     QTreeWidgetItem* channelNode = tree->addNode(channelText(channel, shown_.keyAt(position)), channel.Path());
     if (!channelNode)
         return;
     if (channel.Stale())
         tree->markStale(channelNode, channel.StaleReason());
     for (const model::clsNewsItem& item : channel) {
-        tree->addNode(nodeText(item), item.Path(), channelNode);
+        tree->addNode(nodeText(item), item.Path(), channelNode, item.Description());
     }
     showNewState(position, tree);
 }

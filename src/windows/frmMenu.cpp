@@ -1,5 +1,6 @@
 #include "windows/frmMenu.h"
 
+#include "platform/FindText.h"
 #include "platform/PlainText.h"
 #include "platform/desktop/ClassicFont.h"
 #include "platform/desktop/CloseBoxOnly.h"
@@ -12,7 +13,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,13 +38,36 @@ constexpr int PlacementSlack = 3;
 // A node whose line shows its text cut to ShownTitleLength and whose tooltip
 // shows it whole, up to FullTitleLength, unless a tooltip of its own was set
 // (a stale channel's error). The tooltip is made when it is asked for, not
-// for every node of a fill.
+// for every node of a fill. It keeps its text folded for a find, so that a
+// phrase is looked for without making anything per node.
 class NewsNode final : public QTreeWidgetItem {
 public:
-    explicit NewsNode(const QString& text)
+    NewsNode(const QString& text, const QString& description)
         : QTreeWidgetItem(QStringList{platform::shortened(text, platform::ShownTitleLength)}),
-          text_(platform::shortened(text, platform::FullTitleLength))
+          text_(platform::shortened(text, platform::FullTitleLength)),
+          description_(description)
     {
+    }
+
+    // The folded text is made at the first find, not for every node of every
+    // fill: most fills are never searched.
+    bool holds(const QString& foldedPhrase)
+    {
+        if (!folded_) {
+            findText_ = platform::findableText(text_, description_);
+            description_ = QString();
+            folded_ = true;
+        }
+        return findText_.contains(foldedPhrase);
+    }
+
+    // Asks the view only when the node changes: most nodes stay as they were from one key to the next.
+    void showForFind(bool shown)
+    {
+        if (hiddenByFind_ == !shown)
+            return;
+        hiddenByFind_ = !shown;
+        setHidden(hiddenByFind_);
     }
 
     QVariant data(int column, int role) const override
@@ -62,6 +88,10 @@ private:
     }
 
     QString text_;
+    QString description_;  // shared with the news it shows until the first find
+    QString findText_;
+    bool folded_ = false;
+    bool hiddenByFind_ = false;
 };
 
 QFont withWeight(QFont font, bool bold)
@@ -116,8 +146,12 @@ frmMenu::frmMenu(platform::SettingsStore store, QWidget* owner)
     moveShow_.setInterval(MoveShowDelay);
     connect(&moveShow_, &QTimer::timeout, this, [this] { chooseNode(tvwMenu_->currentItem()); });
 
+    buildFindBox();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(findBox_);
     layout->addWidget(tvwMenu_);
 
     // The design-time size, kept when the saved placement cannot be used.
@@ -128,6 +162,52 @@ frmMenu::frmMenu(platform::SettingsStore store, QWidget* owner)
 }
 
 frmMenu::~frmMenu() = default;
+
+void frmMenu::buildFindBox()
+{
+    findBox_ = new QLineEdit(this);
+    findBox_->setObjectName(QStringLiteral("txtFind"));
+    findBox_->setPlaceholderText(QStringLiteral("Find"));
+    findBox_->setClearButtonEnabled(true);
+    findBox_->installEventFilter(this);
+    connect(findBox_, &QLineEdit::textChanged, this, [this] { applyFind(); });
+    refind_.setSingleShot(true);
+    refind_.setInterval(0);
+    connect(&refind_, &QTimer::timeout, this, [this] { applyFind(); });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] { focusFindBox(); });
+    setTabOrder(findBox_, tvwMenu_);
+}
+
+void frmMenu::focusFindBox()
+{
+    findBox_->setFocus(Qt::ShortcutFocusReason);
+    findBox_->selectAll();
+}
+
+// One pass over the nodes; a channel is decided once its items are.
+void frmMenu::applyFind()
+{
+    refind_.stop();
+    const QString phrase = platform::foldedForFind(findBox_->text());
+    tvwMenu_->setUpdatesEnabled(false);
+    for (int c = 0; c < tvwMenu_->topLevelItemCount(); ++c) {
+        auto* channel = static_cast<NewsNode*>(tvwMenu_->topLevelItem(c));
+        const bool wholeChannel = channel->holds(phrase);
+        bool anyItem = false;
+        for (int i = 0; i < channel->childCount(); ++i) {
+            auto* item = static_cast<NewsNode*>(channel->child(i));
+            const bool shown = wholeChannel || item->holds(phrase);
+            item->showForFind(shown);
+            anyItem = anyItem || shown;
+        }
+        channel->showForFind(wholeChannel || anyItem);
+    }
+    tvwMenu_->setUpdatesEnabled(true);
+    // The node the user was on comes back into sight with the whole tree.
+    if (phrase.isEmpty() && tvwMenu_->currentItem())
+        tvwMenu_->scrollToItem(tvwMenu_->currentItem());
+}
 
 void frmMenu::placeOnLoad(QWidget* owner)
 {
@@ -159,11 +239,12 @@ void frmMenu::clearNodes()
     tvwMenu_->clear();
 }
 
-QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTreeWidgetItem* parent)
+QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTreeWidgetItem* parent,
+                                   const QString& description)
 {
     if (nodesByKey_.contains(key))
         return nullptr;
-    auto* node = new NewsNode(text);
+    auto* node = new NewsNode(text, description);
     node->setData(0, TagRole, key);
     if (parent) {
         parent->addChild(node);
@@ -173,6 +254,8 @@ QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTree
         node->setExpanded(true);
     }
     nodesByKey_.insert(key, node);
+    if (!findBox_->text().isEmpty() && !refind_.isActive())
+        refind_.start();
     return node;
 }
 
@@ -350,9 +433,17 @@ void frmMenu::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// Sees the tree's keys first and lets every key through to it afterwards.
+// Sees the tree's keys first and lets every key through to it afterwards;
+// of the find box's keys it takes Escape.
 bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    // Escape in the find box empties it and goes no further: neither a
+    // download nor the window is the user's aim there.
+    if (watched == findBox_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        findBox_->clear();
+        return true;
+    }
     if (watched != tvwMenu_ || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto call = unload_.enter();

@@ -14,6 +14,7 @@
 
 class QAction;
 class QKeyEvent;
+class QLineEdit;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -27,6 +28,12 @@ class QTreeWidgetItem;
 // Closing it with the close box (or the reader unloading it) saves its
 // placement and deletes it once no call of its own is on the stack; Esc only
 // hides it.
+//
+// A find box above the tree (Ctrl+F puts the keyboard there, Escape there
+// empties it) narrows the tree as the user types: an item stays when its
+// text holds the phrase, a channel when it or one of its items does, and all
+// of a channel's items stay when the channel's own text holds it. Emptying
+// the box shows every node again, folded and selected as before.
 class frmMenu : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +45,7 @@ public:
     // The tag of the node chosen last; empty until one is chosen.
     QString URL() const { return url_; }
     QTreeWidget* tvwMenu() const { return tvwMenu_; }
+    QLineEdit* findBox() const { return findBox_; }
 
     // Removes every node.
     void clearNodes();
@@ -45,8 +53,10 @@ public:
     // or as `parent`'s last child. Its key and tag are `key`. A key already
     // in the tree is refused: null, nothing added. `text` is plain text: the
     // node shows it cut to platform::ShownTitleLength characters, its
-    // tooltip up to platform::FullTitleLength.
-    QTreeWidgetItem* addNode(const QString& text, const QString& key, QTreeWidgetItem* parent = nullptr);
+    // tooltip up to platform::FullTitleLength. A find looks through `text`
+    // and the start of `description` (markup), folded at the first find.
+    QTreeWidgetItem* addNode(const QString& text, const QString& key, QTreeWidgetItem* parent = nullptr,
+                             const QString& description = {});
     // Shows a channel node as an earlier copy: greyed, `reason` in its tool tip.
     void markStale(QTreeWidgetItem* node, const QString& reason);
     // Shows an item node as new (bold) or read.
@@ -116,12 +126,18 @@ private:
     void addNewStateActions();
     void showNodeMenu(const QPoint& position);
     bool runNodeActionKey(const QKeyEvent* event);
+    void buildFindBox();
+    void focusFindBox();
+    void applyFind();
     void movedByKey();
     void savePlacement();
 
     platform::SettingsStore store_;
     platform::desktop::DeferredUnload unload_{this};
     QTreeWidget* tvwMenu_ = nullptr;
+    QLineEdit* findBox_ = nullptr;
+    // Nodes added while a phrase stands are narrowed once the adding is done.
+    QTimer refind_;
     QHash<QString, QTreeWidgetItem*> nodesByKey_;
     QList<QAction*> nodeActions_;
     std::function<bool()> escapeStops_;

@@ -209,7 +209,7 @@ TEST(Usage, HelpListsTheVerbs)
     EXPECT_EQ(run.exitCode, 0);
     for (const char* verb : {"channel [--json] LOCATION",
                              "fetch [--json] [--cache FILE] [--ocs FILE] [--opml FILE] LOCATION...",
-                             "cache [--json] FILE", "opml LOCATION...", "discover LOCATION"})
+                             "cache [--json] [--find PHRASE] FILE", "opml LOCATION...", "discover LOCATION"})
         EXPECT_TRUE(run.out.contains(verb)) << verb;
 }
 
@@ -381,6 +381,63 @@ TEST_F(FetchAndCache, CacheOfAMissingFileReportsTheRecord)
     EXPECT_EQ(error.value("source"), "News.LoadFromCache");
     EXPECT_TRUE(error.value("description").toString().startsWith("Cannot load news from cache\r\n" + missing));
     EXPECT_TRUE(run.err.startsWith("Cannot load news from cache"));
+}
+
+// cache --find keeps what the news tree's find box would show.
+TEST_F(FetchAndCache, CacheFindKeepsMatchingItemsAndWholeChannelsWhoseTitleMatches)
+{
+    const QString day = testsupport::writeFile(dir.path(), "rss_010101.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
+  <channel xmlns="http://my.netscape.com/rdf/simple/0.9/" rdf:about="http://tinsmith.example.com/feed.xml">
+    <title>Tinsmith's Almanac</title>
+    <link>http://tinsmith.example.com/</link>
+    <description>Solder and rivets.</description>
+    <item><title>Copper gutters</title><link>http://t.example.com/1</link>
+      <description>&lt;b&gt;Green&lt;/b&gt; is the new brown.</description></item>
+    <item><title>Crème BRÛLÉE for roofers</title><link>http://t.example.com/2</link><description></description></item>
+    <item><title>Rivet shortage eases</title><link>http://t.example.com/3</link><description></description></item>
+  </channel>
+  <channel xmlns="http://my.netscape.com/rdf/simple/0.9/" rdf:about="http://meadow.example.org/feed.xml">
+    <title>Quiet Meadow Parish</title>
+    <link>http://meadow.example.org/</link>
+    <description>Rivets for the roof.</description>
+    <item><title>Fête on Sunday</title><link>http://m.example.org/1</link><description></description></item>
+    <item><title>Bells</title><link>http://m.example.org/2</link><description></description></item>
+  </channel>
+</rdf:RDF>
+)");
+    const struct {
+        QString phrase;
+        QStringList paths;  // of the items printed, in order
+    } cases[] = {
+        {"green IS", {"1/1"}},              // the description as it reads, its markup left out
+        {"b>green", {}},
+        {"creme brulee", {"1/2"}},          // letter case and accents aside
+        {"fete", {"2/1"}},
+        {"MEADOW", {"2/1", "2/2"}},         // the channel's own title: all of its items
+        {"rivet", {"1/3"}},                 // a channel's description does not bring its items
+        {"gutters\nGreen", {}},
+        {"nothing like it", {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.phrase.toStdString());
+        const ToolRun run = runTool({"cache", "--json", "--find", each.phrase, day});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QStringList printed;
+        for (const QJsonValue channel : run.json().value("channels").toArray()) {
+            const QJsonArray items = channel.toObject().value("items").toArray();
+            EXPECT_FALSE(items.isEmpty()) << "a channel without a match is left out";
+            for (const QJsonValue item : items)
+                printed << item.toObject().value("path").toString();
+        }
+        EXPECT_EQ(printed, each.paths);
+    }
+
+    const ToolRun outline = runTool({"cache", "--find", "fete", day});
+    EXPECT_EQ(outline.exitCode, 0);
+    EXPECT_TRUE(outline.out.contains("2/1 F\xC3\xAAte on Sunday")) << outline.out.toStdString();
+    EXPECT_FALSE(outline.out.contains("Bells"));
+    EXPECT_EQ(runTool({"cache", "--find"}).exitCode, 2);
 }
 
 // OPML: the opml verb lists locations with their channels' titles, and

@@ -9,6 +9,7 @@
 #include "support/ToolTipText.h"
 #include "windows/frmMenu.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -87,6 +88,47 @@ TEST(ReaderTree, TitlesShowAsTextInTheTreeTheTickerAndTheBarWhileTheDayFileKeeps
     // What is kept is the feed's own text.
     EXPECT_EQ(reader.moNews().Channels().at(0)->begin()->Title(), "&#x0024;4300 3bd 1930ft<sup>2</sup>");
     EXPECT_TRUE(testsupport::readFile(f.dayCache()).contains("&amp;#x0024;4300 3bd 1930ft&lt;sup&gt;2&lt;/sup&gt;"));
+}
+
+// The find box looks through what the reader filled the tree with: the
+// description read as text past the few words a node shows, and a refill
+// while a phrase stands stays narrowed.
+TEST(ReaderTree, FindLooksThroughTitlesAndDescriptionsAsTheyRead)
+{
+    ReaderFixture f;
+    f.server.serve("/homes", feedOfMarkedUpTitles("Open house"), "text/xml");
+    f.storeLocations({f.server.urlText("/homes")});
+    frmMain& reader = f.load();
+    frmMenu* tree = reader.newsTree();
+    const auto shown = [tree] {
+        QStringList keys;
+        for (const QString& key : {"1/", "1/1", "1/2", "1/3"}) {
+            if (!tree->nodeByKey(key)->isHidden())
+                keys << key;
+        }
+        return keys;
+    };
+    const struct {
+        QString phrase;
+        QStringList shown;
+    } cases[] = {
+        {"AND MORE", {"1/", "1/3"}},
+        {"description here", {"1/", "1/3"}},
+        {"<em>", {}},
+        {"1930ft2", {"1/", "1/1"}},
+        {"homes & lots", {"1/", "1/1", "1/2", "1/3"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.phrase.toStdString());
+        tree->findBox()->clear();
+        QTest::keyClicks(tree->findBox(), each.phrase);
+        EXPECT_EQ(shown(), each.shown);
+    }
+
+    tree->findBox()->setText("open house");
+    reader.FillNewsTree();
+    QTest::qWait(0);
+    EXPECT_EQ(shown(), QStringList({"1/", "1/2"}));
 }
 
 TEST(ReaderTree, AChannelWithoutATitleIsListedUnderItsLocation)

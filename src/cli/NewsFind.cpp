@@ -1,0 +1,24 @@
+#include "cli/NewsFind.h"
+
+#include "model/clsNews.h"
+#include "platform/FindText.h"
+
+#include <algorithm>
+
+namespace cli {
+
+void keepFound(model::clsNews& news, const QString& phrase)
+{
+    const QString folded = platform::foldedForFind(phrase);
+    news.Channels().removeIf([&](const auto& entry) {
+        model::clsNewsChannel& channel = *entry.value;
+        if (platform::findableText(channel.Title(), {}).contains(folded))
+            return false;
+        std::erase_if(channel.Items(), [&](const model::clsNewsItem& item) {
+            return !platform::findableText(item.Title(), item.Description()).contains(folded);
+        });
+        return channel.Items().empty();
+    });
+}
+
+} // namespace cli
