@@ -297,8 +297,9 @@ void frmMain::connectNewStateCommands()
     });
 }
 
-void frmMain::showNewCount(const QString& failures)
+void frmMain::showNewCount()
 {
+    const QString& failures = lastFailureCount_;
     const int count = published_.newCount();
     QString text = count == 0 ? QStringLiteral("No new items")
                    : count == 1 ? QStringLiteral("1 new item")
@@ -716,7 +717,9 @@ void frmMain::downloadFinished(const reader::DownloadReport& report)
 
 void frmMain::reportFailures(const reader::DownloadReport& report)
 {
-    showNewCount(report.failureCount());
+    // Kept beside the count of new items until the next download reports.
+    lastFailureCount_ = report.failureCount();
+    showNewCount();
     // Unattended refresh never waits for a click.
     if (report.failures.isEmpty() || report.origin == reader::DownloadOrigin::Timer)
         return;

@@ -174,7 +174,7 @@ private:
     void reattachOwnedWindows();
     void connectNewStateCommands();
     // The status panel's count of new items, with `failures` (a download's) after it.
-    void showNewCount(const QString& failures = {});
+    void showNewCount();
     QStringList currentLocations() const;
     // What the settings dialog shows beside the locations: the titles of
     // the channels the tree shows and the failures of the last download.
@@ -191,6 +191,8 @@ private:
     bool growingTree_ = false;
     // Save menu entries chosen during a download, done at its end.
     QStringList savesAfterDownload_;
+    // "N feeds failed" of the last download, shown after the count of new items.
+    QString lastFailureCount_;
     QPointer<frmMenu> menu_;
     // The client area at the last move or resize: a tree docked in it follows.
     QRect lastClient_;

@@ -168,6 +168,8 @@ TEST(ReaderKeepsNews, FailuresAreToldOnceAfterTheDownloadAndNeverToTheTimer)
     EXPECT_EQ(f.messages.shown.size(), 1) << "unattended refresh never waits for a click";
     EXPECT_TRUE(reader.stbStatus()->status().endsWith(", 2 feeds failed")) << reader.stbStatus()->status().toStdString();
     EXPECT_EQ(f.server.requestCount("/rss20.xml"), 2);
+    reader.ShowNewsItem("1/1");  // reading a story recounts the new ones, failures stay told
+    EXPECT_TRUE(reader.stbStatus()->status().endsWith(", 2 feeds failed")) << reader.stbStatus()->status().toStdString();
 
     f.server.serve("/missing.xml", testsupport::readFile(testsupport::fixture("feeds/rss10.xml")));
     f.server.serve("/gone.xml", testsupport::readFile(testsupport::fixture("feeds/rss092.xml")));
