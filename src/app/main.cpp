@@ -9,9 +9,11 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
+constexpr int Success = 0;
 constexpr int Failure = 1;
 
 // A later start asked for the bar: it may be hidden behind other windows
@@ -22,6 +24,27 @@ void bringForward(QWidget& bar)
     bar.show();
     bar.raise();
     bar.activateWindow();
+}
+
+// The exit status when another Headliner of this user is running (and has
+// been told of this start); nothing when this one is to start.
+std::optional<int> leaveToRunningOne(platform::SingleInstance& instance)
+{
+    switch (instance.claim()) {
+    case platform::SingleInstance::Claim::First:
+        return std::nullopt;
+    case platform::SingleInstance::Claim::Told:
+        return Success;
+    case platform::SingleInstance::Claim::NoAnswer:
+        std::fprintf(stderr, "headliner: %s\n", qPrintable(instance.errorText()));
+        return Failure;
+    case platform::SingleInstance::Claim::Unguarded:
+        // Better a second bar than none.
+        std::fprintf(stderr, "headliner: %s; starting without the one-instance check\n",
+                     qPrintable(instance.errorText()));
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,20 +65,8 @@ int main(int argc, char** argv)
         return *rejected;
 
     platform::SingleInstance instance(platform::SingleInstance::defaultFolder(), QStringLiteral("headliner"));
-    switch (instance.claim()) {
-    case platform::SingleInstance::Claim::First:
-        break;
-    case platform::SingleInstance::Claim::Told:
-        return 0;
-    case platform::SingleInstance::Claim::NoAnswer:
-        std::fprintf(stderr, "headliner: %s\n", qPrintable(instance.errorText()));
-        return Failure;
-    case platform::SingleInstance::Claim::Unguarded:
-        // Better a second bar than none.
-        std::fprintf(stderr, "headliner: %s; starting without the one-instance check\n",
-                     qPrintable(instance.errorText()));
-        break;
-    }
+    if (const auto status = leaveToRunningOne(instance))
+        return *status;
     if (sandboxOff)
         platform::web::reportSandboxOff();
     // The program ends when the bar (or the first-run tutorial) closes it,
