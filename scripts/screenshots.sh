@@ -41,10 +41,12 @@ cat > "$work/home/.config/Headliner/settings.json" <<JSON
 JSON
 printf '\r\n' > "$work/prefix/lib/headliner/runms.dat"
 
+# A runtime folder of its own: a Headliner of the user's already running
+# would otherwise be brought forward instead.
+mkdir -m 0700 "$work/run"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/run"
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb LANG=C.UTF-8
-# The web engine's sandbox cannot run as root; only then is it switched off.
-[ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 sleep 1
@@ -61,10 +63,11 @@ sleep 2
 xdotool mousemove --window "$bar" 264 80 click 1
 reader=$(window_of "^Headliner")
 # Downloading three local feeds takes a moment; then the first item is chosen
-# (its row lies just below the first channel's, 21 pixels into the tree).
+# (its row lies below the find box and the first channel's row, 47 pixels into
+# the tree window).
 sleep 6
 tree=$(window_of "^RSS News Feeds$")
-xdotool mousemove --window "$tree" 80 21 click 1
+xdotool mousemove --window "$tree" 80 47 click 1
 # The bar reloads its own ticker file once the hint has scrolled past.
 sleep 12
 

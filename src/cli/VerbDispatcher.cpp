@@ -35,7 +35,8 @@ const std::array<Verb, 5> verbs{{
 
 void printHelp()
 {
-    QString text = QStringLiteral("usage: headliner-news VERB [OPTIONS] ...\n\nverbs:\n");
+    QString text = QStringLiteral("usage: headliner-news VERB [OPTIONS] ...\n"
+                                   "       headliner-news --help | --version\n\nverbs:\n");
     for (const Verb& verb : verbs) {
         text += QStringLiteral("  headliner-news %1\n      %2\n")
                     .arg(QLatin1String(verb.usage), QLatin1String(verb.summary));
@@ -70,6 +71,10 @@ int dispatch(const QStringList& arguments)
     const QString& name = arguments.first();
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
         printHelp();
+        return Success;
+    }
+    if (name == QLatin1String("--version") || name == QLatin1String("-v")) {
+        writeOwnText(QStringLiteral("headliner-news " HEADLINER_VERSION "\n"));
         return Success;
     }
     for (const Verb& verb : verbs) {
