@@ -65,7 +65,12 @@ foreach(page headliner.1 headliner-news.1)
     install(FILES docs/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
 endforeach()
-install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/headliner)
+# The copyright and the changelog, compressed as Debian keeps them.
+execute_process(COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/changelog
+                OUTPUT_FILE ${CMAKE_BINARY_DIR}/installed/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/changelog)
+install(FILES data/copyright ${CMAKE_BINARY_DIR}/installed/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/headliner)
 
 # Takes away every file the last install into this build's prefix wrote.
 add_custom_target(uninstall

@@ -38,7 +38,7 @@ done
 for file in share/applications/org.headliner.Headliner.desktop \
     share/icons/hicolor/scalable/apps/headliner.svg \
     share/metainfo/org.headliner.Headliner.metainfo.xml \
-    share/doc/headliner/copyright; do
+    share/doc/headliner/copyright share/doc/headliner/changelog.gz; do
   [ -f "$prefix/$file" ] || fail "missing $prefix/$file"
 done
 for size in 16 22 24 32 48 64 128 256; do
