@@ -18,6 +18,7 @@ mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/so
 mirror=${mirror:-http://deb.debian.org/debian}
 
 root=$(mktemp -d /var/tmp/headliner-check.XXXXXX)
+chmod 755 "$root"  # the tree's root: the ordinary user must get through it
 mounted=""
 cleanup() {
   for point in $mounted; do umount -l "$point" 2>/dev/null || true; done
@@ -39,6 +40,7 @@ debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 ||
 rm -f "$root.log"
 mount_in /proc -t proc proc
 mount_in /dev --bind /dev
+mount_in /dev/pts --bind /dev/pts
 mount_in /dev/shm -t tmpfs -o mode=1777 shm
 cp "$deb" "$root/tmp/"
 in_tree() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
