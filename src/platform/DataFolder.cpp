@@ -1,5 +1,6 @@
 #include "platform/DataFolder.h"
 
+#include "platform/InstallLayout.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserDataFolder.h"
 
@@ -32,6 +33,9 @@ void setFolderCheck(FolderCheck check)
 
 QString dataFolderFor(const QString& programFolder)
 {
+    // An install is shared by its users, whoever may write to it.
+    if (programFolder == installedFilesFolder())
+        return userDataFolder();
     const FolderCheck& check = folderCheck();
     const bool writable = check ? check(programFolder) : folderTakesFiles(programFolder);
     return writable ? programFolder : userDataFolder();

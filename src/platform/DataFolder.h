@@ -8,8 +8,9 @@ namespace platform {
 
 // Where the program keeps the files it writes and reads back (the day files,
 // the first-start marker, the page "templates/tmp.htm", the bar's own ticker
-// file): the program folder when it takes files, as a build folder does;
-// otherwise the per-user data folder, as for a program installed under /usr.
+// file): for an installed program, wherever installed, always the per-user
+// data folder; for a program run from its build tree, its own folder when
+// that takes files, otherwise the per-user data folder too.
 // The relative names are the same in both. Every writer and reader of these
 // files asks here, so the program finds what it wrote.
 QString dataFolder();

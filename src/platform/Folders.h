@@ -5,7 +5,7 @@
 namespace platform {
 
 // The two folders a window works with: the program folder, which holds the
-// files shipped beside the program (templates, style sheets), and the data
+// files shipped with the program (templates, style sheets), and the data
 // folder, where the files the program writes and reads back go. A value made
 // once at start-up and handed to whoever needs it, so that a window given
 // other folders (a test's) reads and writes there and nowhere else.
@@ -15,9 +15,9 @@ public:
     Folders(QString programFolder, QString dataFolder);
 
     // The program's own: the program folder found now, with the data folder
-    // its writability decides.
+    // its install or its writability decides (see DataFolder.h).
     static Folders ofThisProgram();
-    // A given program folder, with the data folder its writability decides.
+    // A given program folder, with the data folder decided as for the program's own.
     static Folders besideProgramFolder(const QString& programFolder);
 
     const QString& programFolder() const { return program_; }

@@ -1,5 +1,6 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/InstallLayout.h"
 #include "platform/OverridableFolder.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,10 @@ namespace platform {
 namespace {
 OverridableFolder& overridable()
 {
-    static OverridableFolder folder([] { return QCoreApplication::applicationDirPath(); });
+    static OverridableFolder folder([] {
+        const QString installed = installedFilesFolder();
+        return installed.isEmpty() ? QCoreApplication::applicationDirPath() : installed;
+    });
     return folder;
 }
 } // namespace

@@ -6,22 +6,39 @@
 
 namespace platform {
 namespace {
-OverridableFolder& overridable()
+OverridableFolder& dataFolder()
 {
     static OverridableFolder folder(
         [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); });
+    return folder;
+}
+
+OverridableFolder& cacheFolder()
+{
+    static OverridableFolder folder(
+        [] { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); });
     return folder;
 }
 } // namespace
 
 QString userDataFolder()
 {
-    return overridable().path();
+    return dataFolder().path();
 }
 
 void setUserDataFolder(const QString& folder)
 {
-    overridable().setOverride(folder);
+    dataFolder().setOverride(folder);
+}
+
+QString userCacheFolder()
+{
+    return cacheFolder().path();
+}
+
+void setUserCacheFolder(const QString& folder)
+{
+    cacheFolder().setOverride(folder);
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/DataFolder.h"
+#include "platform/InstallLayout.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserDataFolder.h"
 #include "support/RedirectedFolders.h"
@@ -54,6 +55,23 @@ TEST(UserDataFolder, FollowsXdgDataHome)
     const QString folder = platform::userDataFolder();
     qputenv("XDG_DATA_HOME", old);
     EXPECT_TRUE(folder.startsWith(home.path() + "/")) << folder.toStdString();
+}
+
+TEST(InstallLayout, SharedFilesFolderAtItsPlaceFromTheProgramMarksAnInstall)
+{
+    QTemporaryDir root;
+    // Deep enough that the way up from the program folder stays inside root.
+    const QString programs = root.path() + "/usr/libexec/headliner";
+    const QString shared = QDir::cleanPath(programs + "/" + platform::sharedFilesFromProgram());
+    ASSERT_TRUE(shared.startsWith(root.path() + "/")) << shared.toStdString();
+    ASSERT_TRUE(QDir().mkpath(programs));
+
+    EXPECT_EQ(platform::installedFilesFolderFor(programs), QString()) << "a build tree: nothing there";
+    ASSERT_TRUE(QDir().mkpath(shared));
+    EXPECT_EQ(platform::installedFilesFolderFor(programs), QString()) << "a folder without style sheets";
+    ASSERT_TRUE(QDir().mkpath(shared + "/xsl"));
+    EXPECT_EQ(platform::installedFilesFolderFor(programs), shared);
+    EXPECT_EQ(platform::installedFilesFolder(), QString()) << "the tests run from the build tree";
 }
 
 } // namespace

@@ -20,7 +20,8 @@ namespace testsupport {
 void useTemporaryUserData()
 {
     static QTemporaryDir folder;
-    platform::setUserDataFolder(folder.path());
+    platform::setUserDataFolder(folder.path() + QStringLiteral("/data"));
+    platform::setUserCacheFolder(folder.path() + QStringLiteral("/cache"));
 }
 
 QVariant evaluate(QWebEnginePage* page, const QString& script, int timeoutMs)

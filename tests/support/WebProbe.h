@@ -10,7 +10,7 @@ class QWebEngineView;
 // Helpers for tests that drive the real web engine, headless.
 namespace testsupport {
 
-// Points the per-user data folder (and with it the web profile) at a
+// Points the per-user data and cache folders (and with them the web profile) at a
 // temporary folder that lives until the program ends. Call before the
 // profile is first used.
 void useTemporaryUserData();

@@ -16,9 +16,9 @@ QWebEngineProfile* makeDiskProfile()
 {
     // A named profile is a disk-based one.
     auto* profile = new QWebEngineProfile(QStringLiteral("Headliner"), QCoreApplication::instance());
-    const QString folder = platform::userDataFolder() + QStringLiteral("/web");
-    profile->setPersistentStoragePath(folder);
-    profile->setCachePath(folder + QStringLiteral("/cache"));
+    // Cookies and site storage are kept; the caches may be thrown away.
+    profile->setPersistentStoragePath(platform::userDataFolder() + QStringLiteral("/web"));
+    profile->setCachePath(platform::userCacheFolder() + QStringLiteral("/web"));
     profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
     return profile;
 }
