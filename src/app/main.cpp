@@ -61,6 +61,8 @@ int main(int argc, char** argv)
     platform::web::registerTemplateScheme();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Headliner");
+    // Ties the windows to the installed menu entry (icon, name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.headliner.Headliner"));
     if (const auto rejected = app::rejectLeftovers(QCoreApplication::arguments()))
         return *rejected;
 
