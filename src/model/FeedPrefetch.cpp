@@ -80,6 +80,9 @@ void FeedPrefetch::startWhatFits()
         const Candidate candidate = candidates_.top();
         candidates_.pop();
         Server& server = servers_[candidate.server];
+        if (candidate.turn != server.offered)
+            continue;  // outdated by a later offer
+        server.offered = -1;
         if (server.running >= bounds_.perServer)
             continue;  // offered again when a place frees
         const int first = firstWaitingOn(server);
@@ -133,8 +136,11 @@ void FeedPrefetch::offerNextOf(const QString& serverKey)
     if (server.running >= bounds_.perServer)
         return;
     const int first = firstWaitingOn(server);
-    if (first >= 0)
-        candidates_.push({first, serverKey});
+    // One offer a server at a time: the heap stays as small as the places.
+    if (first < 0 || first == server.offered)
+        return;
+    server.offered = first;
+    candidates_.push({first, serverKey});
 }
 
 int FeedPrefetch::firstWaitingOn(Server& server)

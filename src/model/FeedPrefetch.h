@@ -76,6 +76,7 @@ private:
     struct Server {
         int running = 0;
         std::deque<int> waiting;  // turns not started yet, in order (started ones skipped as met)
+        int offered = -1;         // the turn of its one offer in the heap; -1: none
     };
     // A server with a free place and a feed waiting, ordered by that feed's turn.
     struct Candidate {
