@@ -1,19 +1,24 @@
-// LoadAllChannels over 50 feed locations on loopback servers, each answering
-// after 50 ms. One after another that is at least 50 x 50 ms = 2.5 s; with
-// the waits overlapping (six at once, two per server) the floor is
-// 9 rounds x 50 ms when the feeds lie on several servers, and 25 rounds on
-// a single one. The rest is our own cost per location.
+// LoadAllChannels over feed locations on loopback servers (each one a
+// server of its own: a host and port), each answering after a delay.
+//
+// BM_LoadAllChannels/feeds/servers/delay: one after another the load takes
+// at least feeds x delay ("one_after_another" says how many times faster it
+// ran); with the waits overlapping, 24 at once and 6 a server, the floor is
+// a round of the delay for every 24 feeds (6 on one server): "of_bound" says
+// how far above that floor it ran. The rest is our own cost per location.
+//
+// BM_WalkWithInstantAnswers/feeds: the same walk with answers that come at
+// once, at 1x, 2x and 4x the feeds, to show the walk stays linear.
 #include "bench_main.h"
+#include "model/FeedPrefetch.h"
 #include "model/clsNews.h"
 #include "support/LoopbackServer.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace {
-
-constexpr int Locations = 50;
-constexpr int AnswerDelayMs = 50;
 
 QByteArray feed(int n)
 {
@@ -27,33 +32,87 @@ QByteArray feed(int n)
 
 // The feeds are dealt round the servers in location order, as a reader's
 // list mixes sites.
-void BM_LoadAllChannels(benchmark::State& state)
-{
-    std::vector<std::unique_ptr<testsupport::LoopbackServer>> servers;
-    for (int s = 0; s < state.range(0); ++s)
-        servers.push_back(std::make_unique<testsupport::LoopbackServer>());
-    auto locations = std::make_shared<model::LocationCollection>();
-    for (int n = 1; n <= Locations; ++n) {
-        testsupport::LoopbackServer& server = *servers[n % servers.size()];
-        const QString path = QString("/feed%1.xml").arg(n);
-        testsupport::Response response;
-        response.body = feed(n);
-        response.delayMs = AnswerDelayMs;
-        server.route(path, response);
-        locations->add(server.urlText(path), server.urlText(path));
-    }
-    model::clsNews news;
-    news.setLocations(locations);
-    for (auto _ : state) {
-        if (!news.LoadAllChannels() || news.ChannelCount() != Locations) {
-            state.SkipWithError(news.LastErrDescription().toStdString().c_str());
-            return;
+struct LoopbackFeeds {
+    LoopbackFeeds(int feeds, int serverCount, int delayMs)
+    {
+        for (int s = 0; s < serverCount; ++s)
+            servers.push_back(std::make_unique<testsupport::LoopbackServer>());
+        for (int n = 1; n <= feeds; ++n) {
+            testsupport::LoopbackServer& server = *servers[n % servers.size()];
+            const QString path = QString("/feed%1.xml").arg(n);
+            testsupport::Response response;
+            response.body = feed(n);
+            response.delayMs = delayMs;
+            server.route(path, response);
+            locations->add(server.urlText(path), server.urlText(path));
         }
+        news.setLocations(locations);
     }
-    state.SetItemsProcessed(state.iterations() * Locations);
+
+    std::vector<std::unique_ptr<testsupport::LoopbackServer>> servers;
+    std::shared_ptr<model::LocationCollection> locations = std::make_shared<model::LocationCollection>();
+    model::clsNews news;
+};
+
+bool loadAll(benchmark::State& state, model::clsNews& news, int feeds)
+{
+    if (news.LoadAllChannels() && news.ChannelCount() == feeds)
+        return true;
+    state.SkipWithError(news.LastErrDescription().toStdString().c_str());
+    return false;
 }
 
-BENCHMARK(BM_LoadAllChannels)->ArgName("servers")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+void BM_LoadAllChannels(benchmark::State& state)
+{
+    const int feeds = int(state.range(0));
+    const int serverCount = int(state.range(1));
+    const int delayMs = int(state.range(2));
+    LoopbackFeeds loopback(feeds, serverCount, delayMs);
+    for (auto _ : state) {
+        if (!loadAll(state, loopback.news, feeds))
+            return;
+    }
+    const int perServer = (feeds + serverCount - 1) / serverCount;
+    const int rounds = std::max((feeds + model::FeedsFetchedAtOnce - 1) / model::FeedsFetchedAtOnce,
+                                (perServer + model::FeedsFetchedAtOncePerServer - 1)
+                                    / model::FeedsFetchedAtOncePerServer);
+    const double oneAfterAnother = double(feeds) * delayMs / 1000.0;
+    const double bound = double(rounds) * delayMs / 1000.0;
+    state.counters["one_after_another"] =
+        benchmark::Counter(oneAfterAnother * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["of_bound"] = benchmark::Counter(
+        bound * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * feeds);
+}
+
+BENCHMARK(BM_LoadAllChannels)
+    ->ArgNames({"feeds", "servers", "delay_ms"})
+    ->Args({50, 1, 50})
+    ->Args({50, 10, 50})
+    ->Args({500, 50, 300})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_WalkWithInstantAnswers(benchmark::State& state)
+{
+    const int feeds = int(state.range(0));
+    LoopbackFeeds loopback(feeds, 10, 0);
+    for (auto _ : state) {
+        if (!loadAll(state, loopback.news, feeds))
+            return;
+    }
+    state.SetItemsProcessed(state.iterations() * feeds);
+}
+
+BENCHMARK(BM_WalkWithInstantAnswers)
+    ->ArgName("feeds")
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace
 

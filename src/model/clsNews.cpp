@@ -5,6 +5,8 @@
 #include "model/NewsError.h"
 #include "model/WholeNumber.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace model {
@@ -148,6 +150,16 @@ bool clsNews::LoadAllChannels()
 
 bool clsNews::LoadNewChannels()
 {
+    return loadNewChannelsAmong(nullptr);
+}
+
+bool clsNews::LoadNewChannels(const LocationCollection& onlyThese)
+{
+    return loadNewChannelsAmong(&onlyThese);
+}
+
+bool clsNews::loadNewChannelsAmong(const LocationCollection* onlyThese)
+{
     if (busy_)
         return false;
     BusyScope busy(busy_);
@@ -162,7 +174,7 @@ bool clsNews::LoadNewChannels()
     channels_.removeIf([this](const ChannelCollection::Entry& entry) {
         return !locations_->contains(entry.key);
     });
-    return loadLocations(LocationChoice::OnlyNew, indexBase);
+    return loadLocations(LocationChoice::OnlyNew, indexBase, onlyThese);
 }
 
 std::int32_t clsNews::highestIndex() const
@@ -173,7 +185,7 @@ std::int32_t clsNews::highestIndex() const
     return highest;
 }
 
-bool clsNews::loadLocations(LocationChoice choice, std::int32_t indexBase)
+bool clsNews::loadLocations(LocationChoice choice, std::int32_t indexBase, const LocationCollection* onlyThese)
 {
     // Whatever a Progress handler or a load lets escape ends the loop here.
     try {
@@ -182,7 +194,7 @@ bool clsNews::loadLocations(LocationChoice choice, std::int32_t indexBase)
         walked.reserve(locations_->count());
         for (const QString& location : *locations_)
             walked.append(location);
-        return loadEachLocation(choice, walked, indexBase);
+        return loadEachLocation(chosenWalk(choice, walked, onlyThese), indexBase);
     } catch (...) {
         recordUnexpectedFailure(std::current_exception(), QStringLiteral("The news could not be loaded."),
                                 choice == LocationChoice::All
@@ -192,46 +204,93 @@ bool clsNews::loadLocations(LocationChoice choice, std::int32_t indexBase)
     }
 }
 
-bool clsNews::loadEachLocation(LocationChoice choice, const QStringList& walked, std::int32_t indexBase)
+clsNews::LocationWalk clsNews::chosenWalk(LocationChoice choice, const QStringList& walked,
+                                          const LocationCollection* onlyThese) const
 {
-    bool allLoaded = true;
-    const std::int32_t count = std::int32_t(walked.size());
-    FeedPrefetch prefetch(fetchLimits_, [this](const QString& location) { return validatorsToSend(location); });
-    for (std::int32_t position = 1; position <= count; ++position) {
+    LocationWalk walk{choice, std::int32_t(walked.size()), {}, {}};
+    for (std::int32_t position = 1; position <= walked.size(); ++position) {
         const QString& location = walked.at(position - 1);
         if (choice == LocationChoice::OnlyNew && channels_.contains(location))
             continue;
-        // Loading everything numbers without gaps; loading new ones uses up
-        // a number for each location attempted.
-        const std::int32_t channelIndex =
-            choice == LocationChoice::All ? ChannelCount() + 1 : indexBase + 1;
-        prefetch.lookAhead(upcomingLocations(choice, walked, position));
-        emit Progress(position, count, location);
+        if (onlyThese && !onlyThese->contains(location))
+            continue;
+        walk.positions.append(position);
+        walk.turns.append(location);
+    }
+    return walk;
+}
+
+bool clsNews::loadEachLocation(const LocationWalk& walk, std::int32_t indexBase)
+{
+    bool allLoaded = true;
+    FeedPrefetch prefetch(fetchLimits_, [this](const QString& location) { return validatorsToSend(location); },
+                          walk.turns);
+    for (qsizetype turn = 0; turn < walk.turns.size(); ++turn) {
+        const QString& location = walk.turns.at(turn);
+        emit Progress(walk.positions.at(turn), walk.count, location);
+        const std::int32_t channelIndex = nextIndex(walk.choice, indexBase);
         // The location came from the list; one removed meanwhile stays removed.
         const bool loaded = loadChannelWhileBusy(location, channelIndex, {}, prefetch.fetchFor(location), false);
         if (!loaded)
             allLoaded = false;
-        // Stopped: the transfers still running end with the prefetch, and
-        // none starts in the place this one leaves. What the stop cut short
-        // is no failure of the feed.
         if (gbCancel) {
+            // What the stop cut short is no failure of the feed; the
+            // transfers still running end at once, and what had arrived is
+            // loaded in its turn all the same.
             gbCancel.clear();
+            prefetch.stop();
             if (!loaded) {
                 ClearLastError();
                 keepEarlierChannel(location, channelIndex, StoppedReason);
             }
-            keepUnreachedChannels(walked, position + 1);
-            break;
+            if (channels_.contains(location))
+                ++indexBase;
+            return loadWhatArrived(prefetch, walk, turn + 1, indexBase) && allLoaded;
         }
-        if (!loaded) {
-            const QString why = lastErrDescription_.isEmpty() ? NoChannelReason : lastErrDescription_;
-            failures_.append({location, why});
-            keepEarlierChannel(location, channelIndex, why);
-        }
+        if (!loaded)
+            recordFailure(location, channelIndex);
         prefetch.release(location);
         ++indexBase;
     }
     return allLoaded;
+}
+
+bool clsNews::loadWhatArrived(FeedPrefetch& prefetch, const LocationWalk& walk, qsizetype turn,
+                              std::int32_t indexBase)
+{
+    bool allLoaded = true;
+    for (; turn < walk.turns.size(); ++turn) {
+        const QString& location = walk.turns.at(turn);
+        platform::DocumentFetch* arrived = prefetch.arrivedFor(location);
+        if (!arrived) {
+            keepEarlierChannel(location, ChannelCount() + 1, StoppedReason);
+            continue;
+        }
+        emit Progress(walk.positions.at(turn), walk.count, location);
+        const std::int32_t channelIndex = nextIndex(walk.choice, indexBase);
+        if (!loadChannelWhileBusy(location, channelIndex, {}, arrived, false)) {
+            allLoaded = false;
+            recordFailure(location, channelIndex);
+        }
+        prefetch.release(location);
+        ++indexBase;
+    }
+    gbCancel.clear();
+    return allLoaded;
+}
+
+std::int32_t clsNews::nextIndex(LocationChoice choice, std::int32_t indexBase) const
+{
+    // Loading everything numbers without gaps; loading new ones uses up a
+    // number for each location attempted.
+    return choice == LocationChoice::All ? ChannelCount() + 1 : indexBase + 1;
+}
+
+void clsNews::recordFailure(const QString& location, std::int32_t channelIndex)
+{
+    const QString why = lastErrDescription_.isEmpty() ? NoChannelReason : lastErrDescription_;
+    failures_.append({location, why});
+    keepEarlierChannel(location, channelIndex, why);
 }
 
 void clsNews::keepEarlierChannel(const QString& location, std::int32_t lChannelIndex, const QString& reason)
@@ -243,24 +302,6 @@ void clsNews::keepEarlierChannel(const QString& location, std::int32_t lChannelI
     kept->Renumber(lChannelIndex);
     kept->setStaleReason(reason);
     channels_.add(location, std::move(kept));
-}
-
-void clsNews::keepUnreachedChannels(const QStringList& walked, std::int32_t position)
-{
-    for (; position <= walked.size(); ++position)
-        keepEarlierChannel(walked.at(position - 1), ChannelCount() + 1, StoppedReason);
-}
-
-QStringList clsNews::upcomingLocations(LocationChoice choice, const QStringList& walked, std::int32_t position) const
-{
-    QStringList upcoming;
-    for (; position <= walked.size() && upcoming.size() < FeedsHeldAhead; ++position) {
-        const QString& location = walked.at(position - 1);
-        if (choice == LocationChoice::OnlyNew && channels_.contains(location))
-            continue;
-        upcoming.append(location);
-    }
-    return upcoming;
 }
 
 void clsNews::RemoveChannel(const QString& sLocation)
@@ -276,12 +317,13 @@ void clsNews::Cancel()
 
 LocationCollection clsNews::NewLocations() const
 {
+    QSet<QString> loaded;
+    loaded.reserve(channels_.count());
+    for (const auto& channel : channels_)
+        loaded.insert(channel->Location());
     LocationCollection fresh;
     for (const QString& location : *locations_) {
-        const bool loaded = std::any_of(channels_.begin(), channels_.end(), [&](const auto& channel) {
-            return channel->Location() == location;
-        });
-        if (!loaded)
+        if (!loaded.contains(location))
             fresh.add(location, location);
     }
     return fresh;

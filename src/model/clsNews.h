@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <exception>
@@ -20,6 +21,8 @@ class XmlDocument;
 }
 
 namespace model {
+
+class FeedPrefetch;
 
 // Feed locations, each keyed by its own text.
 using LocationCollection = KeyedCollection<QString>;
@@ -46,9 +49,9 @@ NewsObject itemByPath(const ChannelCollection& channels, const QString& sPath);
 // included, and one called while another runs (from an event handled inside
 // its wait) returns False at once without touching the collection.
 //
-// LoadAllChannels and LoadNewChannels fetch the next few feeds while one is
-// waited for (FeedPrefetch), but announce, parse and number them one at a
-// time in location order, exactly as if each were fetched in its turn.
+// LoadAllChannels and LoadNewChannels fetch many feeds at once (FeedPrefetch),
+// but announce, parse and number them one at a time in location order,
+// exactly as if each were fetched in its turn.
 // LoadAllChannels asks each server only for what changed since the channel
 // it replaces was read (its validators); a "304 Not Modified" keeps that
 // channel, renumbered for its new turn. A location that fails, or that a
@@ -57,6 +60,8 @@ NewsObject itemByPath(const ChannelCollection& channels, const QString& sPath);
 //
 // Both loops walk the locations as they stood when the loop started, and a
 // location cut short by Cancel is no failure: nothing is recorded for it.
+// A Cancel ends every running transfer at once; the feeds after it whose
+// answers had already arrived in full are still loaded, each in its turn.
 class clsNews : public QObject {
     Q_OBJECT
 public:
@@ -77,6 +82,9 @@ public:
     // Drops channels whose location left the list and loads the locations
     // that have no channel yet, numbering on after the highest index held.
     bool LoadNewChannels();
+    // LoadNewChannels limited to the locations in `onlyThese` (say, those
+    // an edit of the list added), leaving other channel-less ones alone.
+    bool LoadNewChannels(const LocationCollection& onlyThese);
     // Removes the channel and the location; a missing key is ignored.
     void RemoveChannel(const QString& sLocation);
     // Asks a running load to stop (sets gbCancel).
@@ -135,20 +143,32 @@ private:
                                                 const clsNewsChannel& answer);
     platform::HttpValidators validatorsToSend(const QString& sLocation) const;
     enum class LocationChoice { All, OnlyNew };
+    // The locations one loop attempts, in their turns, with their 1-based
+    // positions among the `count` it walks.
+    struct LocationWalk {
+        LocationChoice choice;
+        std::int32_t count;
+        QList<std::int32_t> positions;
+        QStringList turns;
+    };
+    bool loadNewChannelsAmong(const LocationCollection* onlyThese);
     // The loop of LoadAllChannels and LoadNewChannels over the locations as
-    // they stood at its start: Progress, then the load, for each location
-    // chosen; a set cancel flag stops it after the location it interrupted.
-    bool loadLocations(LocationChoice choice, std::int32_t indexBase);
-    bool loadEachLocation(LocationChoice choice, const QStringList& walked, std::int32_t indexBase);
-    // The locations the loop will attempt from `position` (1-based) on, as
-    // far as FeedsHeldAhead of them.
-    QStringList upcomingLocations(LocationChoice choice, const QStringList& walked, std::int32_t position) const;
+    // they stood at its start (of them only `onlyThese`, when given):
+    // Progress, then the load, for each location chosen; a set cancel flag
+    // stops it after the location it interrupted.
+    bool loadLocations(LocationChoice choice, std::int32_t indexBase, const LocationCollection* onlyThese = nullptr);
+    LocationWalk chosenWalk(LocationChoice choice, const QStringList& walked,
+                            const LocationCollection* onlyThese) const;
+    bool loadEachLocation(const LocationWalk& walk, std::int32_t indexBase);
+    // After a Stop at turn `turn - 1`: loads the answers that had arrived in
+    // full for the later turns, and keeps the earlier channels of the rest.
+    bool loadWhatArrived(FeedPrefetch& prefetch, const LocationWalk& walk, qsizetype turn, std::int32_t indexBase);
+    std::int32_t nextIndex(LocationChoice choice, std::int32_t indexBase) const;
+    // Records the location's failure and keeps its earlier channel instead.
+    void recordFailure(const QString& location, std::int32_t channelIndex);
     // Puts the channel held aside for `location` back as channel
     // `lChannelIndex`, marked stale for `reason`; nothing when none is held.
     void keepEarlierChannel(const QString& location, std::int32_t lChannelIndex, const QString& reason);
-    // After a Cancel: the earlier channels of the locations from `position`
-    // (1-based) on, which the loop did not reach.
-    void keepUnreachedChannels(const QStringList& walked, std::int32_t position);
     // The highest channel index held; 0 when there is no channel.
     std::int32_t highestIndex() const;
     // Records a failure that is not the model's own (out of memory, or an

@@ -122,18 +122,27 @@ bool HttpFetch::start(const QUrl& url, const HttpValidators& validators)
     return true;
 }
 
-void HttpFetch::sendRequest(const QUrl& url)
+QNetworkRequest feedRequest(const QUrl& url, const HttpValidators& validators)
 {
     QNetworkRequest request(url);
-    // Redirects are followed here, one by one: a bounded number, only to
-    // http(s). Qt's own redirect handling is switched off.
+    // Redirects are followed by HttpFetch, one by one: a bounded number,
+    // only to http(s). Qt's own redirect handling is switched off.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Many feeds live on the same few hosts: where a server offers HTTP/2
+    // they share one connection. Qt allows it by default; said here so that
+    // no later change of defaults takes it away unnoticed.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Headliner/1.0"));
-    if (!sent_.etag.isEmpty())
-        request.setRawHeader("If-None-Match", sent_.etag.toLatin1());
-    if (!sent_.lastModified.isEmpty())
-        request.setRawHeader("If-Modified-Since", sent_.lastModified.toLatin1());
-    reply_ = networkManager().get(request);
+    if (!validators.etag.isEmpty())
+        request.setRawHeader("If-None-Match", validators.etag.toLatin1());
+    if (!validators.lastModified.isEmpty())
+        request.setRawHeader("If-Modified-Since", validators.lastModified.toLatin1());
+    return request;
+}
+
+void HttpFetch::sendRequest(const QUrl& url)
+{
+    reply_ = networkManager().get(feedRequest(url, sent_));
     reply_->setReadBufferSize(0);
 
     connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpFetch::onMetaData);

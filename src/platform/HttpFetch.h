@@ -8,6 +8,7 @@
 #include <QUrl>
 
 class QNetworkAccessManager;
+class QNetworkRequest;
 class QNetworkReply;
 
 namespace platform {
@@ -39,6 +40,10 @@ struct HttpValidators {
 // The main thread's is destroyed while the application object still exists
 // (at its destruction), another thread's when that thread ends.
 QNetworkAccessManager& networkManager();
+
+// The request HttpFetch sends for `url`: redirects left to it, HTTP/2
+// allowed, and made conditional by `validators` (already made safe).
+QNetworkRequest feedRequest(const QUrl& url, const HttpValidators& validators);
 
 // One HTTP(S) GET with size, time and redirect limits. Emits finished() once,
 // whether it succeeded, failed or was aborted. Only http and https are fetched.

@@ -12,6 +12,11 @@ NewsDownload::NewsDownload(model::clsNews& news, QObject* parent) : QObject(pare
 
 bool NewsDownload::run(DownloadKind kind, DownloadOrigin origin)
 {
+    return runAmong(kind, origin, nullptr);
+}
+
+bool NewsDownload::runAmong(DownloadKind kind, DownloadOrigin origin, const model::LocationCollection* onlyThese)
+{
     if (running_ || news_.Busy() || halted_)
         return false;
     running_ = true;
@@ -19,6 +24,8 @@ bool NewsDownload::run(DownloadKind kind, DownloadOrigin origin)
     emit started(origin);
     if (kind == DownloadKind::All)
         news_.LoadAllChannels();
+    else if (onlyThese)
+        news_.LoadNewChannels(*onlyThese);
     else
         news_.LoadNewChannels();
     running_ = false;
@@ -26,9 +33,12 @@ bool NewsDownload::run(DownloadKind kind, DownloadOrigin origin)
 
     const QPointer<NewsDownload> alive(this);
     emit finished(DownloadReport{origin, news_.LastFailures()});
-    // The edits were the user's: what they added is fetched as the user's.
-    if (alive && !halted_ && applyKeptEdits())
-        run(DownloadKind::NewChannels, DownloadOrigin::User);
+    // The edits were the user's: what they added is fetched as the user's,
+    // and only that; a feed the stop cut short waits for the next download.
+    if (alive && !halted_ && hasKeptEdits()) {
+        const model::LocationCollection added = applyKeptEdits();
+        runAmong(DownloadKind::NewChannels, DownloadOrigin::User, &added);
+    }
     return true;
 }
 
@@ -45,8 +55,9 @@ void NewsDownload::stop()
 
 void NewsDownload::passStopOn()
 {
+    // A pass-on still queued when the download ends must not stop the next.
     QTimer::singleShot(0, this, [this] {
-        if (running_)
+        if (running_ && stopRequested_)
             news_.Cancel();
     });
 }
@@ -79,15 +90,23 @@ void NewsDownload::halt()
     applyKeptEdits();
 }
 
-bool NewsDownload::applyKeptEdits()
+model::LocationCollection NewsDownload::applyKeptEdits()
 {
-    if (kept_.isEmpty())
-        return false;
-    QStringList locations = currentLocations();
+    const QStringList before = currentLocations();
+    QStringList locations = before;
     for (const LocationEdit& edit : std::exchange(kept_, {}))
         locations = edit.appliedTo(locations);
     replaceLocations(locations);
-    return true;
+
+    model::LocationCollection held;
+    for (const QString& location : before)
+        held.add(location, location);
+    model::LocationCollection added;
+    for (const QString& location : locations) {
+        if (!held.contains(location))
+            added.add(location, location);
+    }
+    return added;
 }
 
 void NewsDownload::replaceLocations(const QStringList& locations)

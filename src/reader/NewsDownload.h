@@ -47,8 +47,9 @@ signals:
 private:
     void onProgress(int position, int count, const QString& location);
     void passStopOn();
-    // Applies the kept edits to the list; false when there were none.
-    bool applyKeptEdits();
+    bool runAmong(DownloadKind kind, DownloadOrigin origin, const model::LocationCollection* onlyThese);
+    // Applies the kept edits to the list; the locations they added.
+    model::LocationCollection applyKeptEdits();
     void replaceLocations(const QStringList& locations);
     QStringList currentLocations() const;
 

@@ -154,7 +154,7 @@ TEST_F(NewsLoading, LocationsAreSharedWithWhoeverSetThem)
     EXPECT_EQ(news.NewLocations().count(), 0);
 }
 
-TEST_F(NewsLoading, CancelDuringTheSecondOfFiveStopsAfterIt)
+TEST_F(NewsLoading, CancelDuringTheSecondOfFiveStopsItAndLoadsWhatArrived)
 {
     setLocations({"ok-1", "hung-2", "ok-3", "ok-4", "ok-5"});
     onProgress = [this](int position) {
@@ -164,14 +164,15 @@ TEST_F(NewsLoading, CancelDuringTheSecondOfFiveStopsAfterIt)
 
     EXPECT_FALSE(news.LoadAllChannels());
 
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1].position, 2);
-    EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{{"ok-1", 1}}));
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[2].position, 3);
+    // The later feeds, fetched ahead, had arrived: loaded in their turns.
+    EXPECT_EQ(channelTitles(),
+              (std::vector<std::pair<QString, int>>{{"ok-1", 1}, {"ok-3", 2}, {"ok-4", 3}, {"ok-5", 4}}));
     // The location the stop cut short did not fail: nothing is reported.
     EXPECT_EQ(news.LastErrNumber(), 0);
     EXPECT_EQ(news.LastErrDescription(), "");
     EXPECT_TRUE(news.LastFailures().isEmpty());
-    // Later feeds may have been fetched ahead, but none was loaded.
 
     // The flag was cleared: the next load runs to the end.
     onProgress = nullptr;
@@ -207,8 +208,9 @@ std::vector<std::tuple<QString, int, bool>> channelStates(const clsNews& news)
     return states;
 }
 
-// A location that fails or that a Stop leaves unreached keeps the channel it
-// had, in its turn, marked stale with the reason; only the failure is reported.
+// A location that fails or that a Stop leaves unreached (its answer not yet
+// arrived) keeps the channel it had, in its turn, marked stale with the
+// reason; only the failure is reported.
 TEST_F(NewsLoading, FailedAndUnreachedLocationsKeepTheirEarlierChannels)
 {
     setLocations({"ok-a", "ok-h", "ok-c", "ok-d", "ok-e"});
@@ -220,6 +222,7 @@ TEST_F(NewsLoading, FailedAndUnreachedLocationsKeepTheirEarlierChannels)
     testsupport::Response hung;
     hung.hang = true;
     server.route("/ok-c", hung);
+    server.route("/ok-d", hung);
     server.serve("/ok-h", modeltest::rssFeed("ok-h again", {"new item|http://item/|"}));
     onProgress = [this](int position) {
         if (position == 3)
@@ -229,7 +232,7 @@ TEST_F(NewsLoading, FailedAndUnreachedLocationsKeepTheirEarlierChannels)
 
     using State = std::tuple<QString, int, bool>;
     EXPECT_EQ(channelStates(news), (std::vector<State>{{"ok-a", 1, true}, {"ok-h again", 2, false},
-                                                       {"ok-c", 3, true}, {"ok-d", 4, true}, {"ok-e", 5, true}}));
+                                                       {"ok-c", 3, true}, {"ok-d", 4, true}, {"ok-e", 5, false}}));
     ASSERT_EQ(news.LastFailures().size(), 1);
     EXPECT_EQ(news.LastFailures().first().location, location("ok-a"));
     const auto& a = *news.Channels().find(location("ok-a"));
@@ -245,6 +248,7 @@ TEST_F(NewsLoading, FailedAndUnreachedLocationsKeepTheirEarlierChannels)
     onProgress = nullptr;
     server.serve("/ok-a", modeltest::rssFeed("ok-a", {"back|http://item/|"}));
     server.serve("/ok-c", modeltest::rssFeed("ok-c", {"back|http://item/|"}));
+    server.serve("/ok-d", modeltest::rssFeed("ok-d", {"back|http://item/|"}));
     EXPECT_TRUE(news.LoadAllChannels());
     for (const auto& channel : news.Channels())
         EXPECT_FALSE(channel->Stale()) << channel->Title().toStdString();

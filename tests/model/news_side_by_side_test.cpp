@@ -78,17 +78,17 @@ TEST_F(FeedsSideBySide, AnswersArrivingInReverseStillLoadInLocationOrder)
     EXPECT_EQ(news.Channels().at(4)->Items().front().Path(), "5/1");
     EXPECT_EQ(news.LastErrNumber(), 0);
     EXPECT_FALSE(news.Busy());
-    // The waits did overlap, two at a time on each server.
-    EXPECT_EQ(server.peakOpenRequests(), model::FeedsFetchedAtOncePerServer);
-    EXPECT_EQ(other(0).peakOpenRequests(), model::FeedsFetchedAtOncePerServer);
+    // The waits did overlap: all three of each server's at once.
+    EXPECT_EQ(server.peakOpenRequests(), 3);
+    EXPECT_EQ(other(0).peakOpenRequests(), 3);
 }
 
-TEST_F(FeedsSideBySide, SixAreFetchedAtOnceAtMostTwoFromAServer)
+TEST_F(FeedsSideBySide, TwentyFourAreFetchedAtOnceAtMostSixFromAServer)
 {
-    // Three on the first server, then one on each of five others; none answers.
-    for (const char* name : {"hung-a1", "hung-a2", "hung-a3"})
-        add(location(name));
-    for (int n = 0; n < 5; ++n)
+    // Eight on the first server, then one on each of twenty others; none answers.
+    for (int n = 1; n <= 8; ++n)
+        add(location(QString("hung-a%1").arg(n)));
+    for (int n = 0; n < 20; ++n)
         add(locationOn(other(n), QString("hung-%1").arg(n)));
     std::vector<int> requestsSeen;
     onProgress = [&](int position) {
@@ -103,27 +103,36 @@ TEST_F(FeedsSideBySide, SixAreFetchedAtOnceAtMostTwoFromAServer)
 
     EXPECT_FALSE(news.LoadAllChannels());
 
-    // Six run at once: two of the three on the first server (the third
-    // waits for a place there), then one on each of the next four servers;
-    // the last waits for any place.
-    EXPECT_EQ(requestsSeen, (std::vector<int>{2, 1, 1, 1, 1, 0}));
+    // Twenty-four run at once: six of the eight on the first server (the
+    // rest wait for a place there), then one on each of the next eighteen
+    // servers; the last two wait for any place.
+    std::vector<int> expected = {model::FeedsFetchedAtOncePerServer};
+    expected.insert(expected.end(), 18, 1);
+    expected.insert(expected.end(), 2, 0);
+    EXPECT_EQ(requestsSeen, expected);
     EXPECT_EQ(events.size(), 1u);
 }
 
-TEST_F(FeedsSideBySide, CancelDuringTheThirdOfTenStopsEveryTransferAtOnce)
+TEST_F(FeedsSideBySide, CancelDuringTheThirdOfThirtyStopsEveryTransferAtOnce)
 {
+    // Ten on each of three servers: six of each run at once, four wait.
     QStringList names = {"ok-1", "ok-2"};
-    for (int n = 3; n <= 10; ++n)
+    for (int n = 3; n <= 30; ++n)
         names.append(QString("hung-%1").arg(n));
     for (int i = 0; i < names.size(); ++i)
         add(locationOn(i % 3 == 0 ? server : other(i % 3 - 1), names[i]));
     QElapsedTimer sinceCancel;
     int openWhenCancelled = 0;
+    int requestsWhenCancelled = 0;
+    const auto requestsOnAllServers = [&] {
+        return server.requestCount() + other(0).requestCount() + other(1).requestCount();
+    };
     onProgress = [&](int position) {
         if (position != 3)
             return;
         QTimer::singleShot(300, &news, [&] {
             openWhenCancelled = openOnAllServers();
+            requestsWhenCancelled = requestsOnAllServers();
             sinceCancel.start();
             news.Cancel();
         });
@@ -136,19 +145,19 @@ TEST_F(FeedsSideBySide, CancelDuringTheThirdOfTenStopsEveryTransferAtOnce)
     EXPECT_EQ(events.size(), 3u);
     EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{{"ok-1", 1}, {"ok-2", 2}}));
     EXPECT_EQ(news.LastErrDescription(), "") << "the cancelled location did not fail";
-    // The third and those fetched ahead of their turns (up to the eighth) ran
-    // side by side until the cancel; afterwards none runs, and none started
-    // in the places the cancelled ones left.
-    EXPECT_GE(openWhenCancelled, 4);
+    // The third and those fetched ahead of their turns ran side by side
+    // until the cancel; afterwards none runs, and none started in the
+    // places the cancelled ones left.
+    EXPECT_EQ(openWhenCancelled, 3 * model::FeedsFetchedAtOncePerServer);
     EXPECT_GE(cancelToReturn, 0);
     EXPECT_LT(cancelToReturn, 1000);
     EXPECT_EQ(openOnAllServers(), 0);
-    EXPECT_EQ(other(1).requestCount("/hung-9") + server.requestCount("/hung-10"), 0);
+    EXPECT_EQ(requestsOnAllServers(), requestsWhenCancelled);
 }
 
-// With the next feeds already here there is nothing left to wait for, yet a
-// Stop pressed meanwhile still ends the load after the location in turn.
-TEST_F(FeedsSideBySide, AStopIsSeenWhenTheFeedsAreAlreadyHere)
+// With the next feeds already here there is nothing left to wait for: a
+// Stop pressed meanwhile loses none of them.
+TEST_F(FeedsSideBySide, AStopWhenTheFeedsAreAlreadyHereLosesNoneOfThem)
 {
     setLocations({"ok-1", "ok-2", "ok-3", "ok-4", "ok-5"});
     onProgress = [&](int position) {
@@ -160,8 +169,9 @@ TEST_F(FeedsSideBySide, AStopIsSeenWhenTheFeedsAreAlreadyHere)
 
     EXPECT_TRUE(news.LoadAllChannels());
 
-    EXPECT_EQ(events.size(), 2u);
-    EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{{"ok-1", 1}, {"ok-2", 2}}));
+    EXPECT_EQ(events.size(), 5u);
+    EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{
+                                   {"ok-1", 1}, {"ok-2", 2}, {"ok-3", 3}, {"ok-4", 4}, {"ok-5", 5}}));
 }
 
 TEST_F(FeedsSideBySide, AHungLocationEndsAtItsTimeOutWhileTheRestAreFetched)
@@ -171,8 +181,8 @@ TEST_F(FeedsSideBySide, AHungLocationEndsAtItsTimeOutWhileTheRestAreFetched)
     news.setFetchLimits(limits);
     add(location("ok-1"));
     add(location("hung-2"));
-    // Through the one place the hung transfer leaves free on the server,
-    // these take 4 x 300 ms, well within its time-out.
+    // Beside the hung transfer on its server, these take 300 ms, well
+    // within its time-out.
     for (int n = 3; n <= 6; ++n)
         add(delayedOn(server, QString("ok-%1").arg(n), 300));
     std::vector<int> requestsAtThird;
@@ -196,6 +206,34 @@ TEST_F(FeedsSideBySide, AHungLocationEndsAtItsTimeOutWhileTheRestAreFetched)
     EXPECT_LT(afterTheHungOne, 300);
     EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{
                                    {"ok-1", 1}, {"ok-3", 2}, {"ok-4", 3}, {"ok-5", 4}, {"ok-6", 5}}));
+}
+
+// A Stop ends the wait for the feed in turn, but what the feeds after it
+// already brought in full is loaded, in its turn, as if nothing had stopped.
+TEST_F(FeedsSideBySide, AStopStillLoadsTheAnswersAlreadyReceived)
+{
+    add(location("ok-1"));
+    add(location("hung-2"));
+    add(locationOn(other(0), "ok-3"));
+    add(locationOn(other(1), "bad-4"));
+    add(locationOn(other(2), "ok-5"));
+    add(locationOn(other(3), "hung-6"));
+    onProgress = [&](int position) {
+        if (position == 2)
+            QTimer::singleShot(300, &news, &model::clsNews::Cancel);
+    };
+
+    EXPECT_FALSE(news.LoadAllChannels());
+    QTest::qWait(200);  // the servers notice the closed connections
+
+    std::vector<int> positions;
+    for (const auto& event : events)
+        positions.push_back(event.position);
+    EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(channelTitles(), (std::vector<std::pair<QString, int>>{{"ok-1", 1}, {"ok-3", 2}, {"ok-5", 3}}));
+    ASSERT_EQ(news.LastFailures().size(), 1u) << "the stopped feed is no failure";
+    EXPECT_EQ(news.LastFailures().front().location, other(1).urlText("/bad-4"));
+    EXPECT_EQ(openOnAllServers(), 0) << "the unanswered transfer ended at the Stop";
 }
 
 } // namespace

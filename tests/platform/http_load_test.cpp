@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkRequest>
 #include <gtest/gtest.h>
 
 using platform::DocumentFetch;
@@ -209,6 +210,17 @@ TEST(HttpLoad, AbortCompletesAtOnceWithoutBytes)
     EXPECT_TRUE(fetch.isComplete());
     EXPECT_EQ(fetch.error().errorCode, errc::Cancelled);
     EXPECT_TRUE(fetch.bytes().isEmpty());
+}
+
+// Feeds from one host share a connection where it speaks HTTP/2 (over TLS,
+// which the loopback server does not), so nothing may switch that off.
+TEST(HttpLoad, FeedRequestsAllowHttp2)
+{
+    const QNetworkRequest request =
+        platform::feedRequest(QUrl("https://feeds.example/rss"), {"\"v1\"", {}});
+    EXPECT_TRUE(request.attribute(QNetworkRequest::Http2AllowedAttribute).toBool());
+    EXPECT_EQ(request.rawHeader("If-None-Match"), "\"v1\"");
+    EXPECT_FALSE(request.hasRawHeader("If-Modified-Since"));
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST(ReaderDownload, StopAndEscapeCancelAHungServerQuickly)
         testsupport::Response hang;
         hang.hang = true;
         f.server.route("/hung.xml", hang);
-        const QString later = f.serveFixture("rss20.xml");
+        const QString later = f.serveFixture("rss20.xml", 2000);
         f.storeLocations({f.server.urlText("/hung.xml"), later});
         frmMain& reader = f.create();
         reader.LoadSettings();
@@ -111,7 +111,7 @@ TEST(ReaderDownload, StopAndEscapeCancelAHungServerQuickly)
         clock.start();
         reader.DownloadNews();
         EXPECT_LT(clock.elapsed(), 1000);
-        // It may have been fetched ahead, but it is never loaded.
+        // Fetched ahead, still on its way at the stop: ended with it.
         EXPECT_FALSE(reader.moNews().Channels().contains(later)) << "the loop stops after the cancelled location";
         EXPECT_EQ(reader.stbStatus()->message(), "Downloaded news");
         EXPECT_FALSE(reader.stopButton()->isEnabled());
@@ -134,7 +134,7 @@ TEST(ReaderDownload, StopDuringAProgressHandlerStillStops)
 {
     ReaderFixture f;
     const QString slow = f.serveFixture("rss10.xml", 200);
-    const QString last = f.serveFixture("rss20.xml");
+    const QString last = f.serveFixture("rss20.xml", 1000);  // not here yet at the stop
     f.storeLocations({f.serveFixture("rss092.xml"), slow, last});
     frmMain& reader = f.create();
     reader.LoadSettings();

@@ -94,6 +94,7 @@ TEST(ReaderKeepsNews, StopLeavesTheUnreachedFeedsTheirNewsInTheTreeAndTheDayFile
     ASSERT_EQ(f.titles.size(), 4);
     frmMain& reader = *f.reader;
     f.server.route("/rss10.xml", hanging());
+    f.server.route("/rss092.xml", hanging());
     QStringList savedDuringTheDownload;
     atProgress(reader, 2, [&] {
         reader.ButtonMenuClick("RSS");
@@ -106,8 +107,10 @@ TEST(ReaderKeepsNews, StopLeavesTheUnreachedFeedsTheirNewsInTheTreeAndTheDayFile
     EXPECT_EQ(channelNodes(reader), f.titles);
     QTreeWidget* view = reader.newsTree()->tvwMenu();
     const QString stopped = QStringLiteral("Not downloaded: the download was stopped first.");
-    EXPECT_FALSE(view->topLevelItem(0)->toolTip(0).contains(stopped)) << "A was read afresh";
-    for (int node = 1; node < 4; ++node)
+    // A was read before the stop and D had arrived by then: both afresh.
+    for (int node : {0, 3})
+        EXPECT_FALSE(view->topLevelItem(node)->toolTip(0).contains(stopped)) << "node " << node << " was read afresh";
+    for (int node : {1, 2})
         EXPECT_TRUE(view->topLevelItem(node)->toolTip(0).contains(stopped)) << "node " << node << " is an earlier copy";
     EXPECT_EQ(dayFileTitles(f), f.titles);
     EXPECT_TRUE(f.messages.shown.isEmpty()) << "a stopped feed reports nothing: "

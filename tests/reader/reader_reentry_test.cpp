@@ -147,7 +147,7 @@ TEST(ReaderReentry, ClosingTheBarDuringADownloadClosesTheReaderWhichSaves)
     ReaderLauncher launcher(f.services());
     QObject::connect(&bar, &frmdesktop::myNewsFeedsRequested, &launcher, &ReaderLauncher::showReader);
 
-    f.storeLocations({f.serveFixture("rss20.xml", FeedDelayMs), f.serveFixture("rss10.xml")});
+    f.storeLocations({f.serveFixture("rss20.xml", FeedDelayMs), f.serveFixture("rss10.xml", FeedDelayMs)});
 
     int ended = 0;
     QObject::connect(&bar, &frmdesktop::programEnded, [&] { ++ended; });
