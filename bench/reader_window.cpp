@@ -4,7 +4,8 @@
 // finding a node by path, and the resident memory of a reader holding the news. Sizes run at
 // 1x, 2x and 4x the 10,000 items of a realistic day. Filling the tree when
 // one title is 12 MB long must take less than 50 ms. A key press in the
-// tree's find box must take less than 100 ms at 100,000 items.
+// tree's find box, the first after a fill among them, must take less than
+// 100 ms at 100,000 items.
 #include "bench_day_file.h"
 #include "bench_main.h"
 #include "reader/DayFiles.h"
@@ -170,6 +171,48 @@ void BM_FindKeyPress(benchmark::State& state)
 BENCHMARK(BM_FindKeyPress)
     ->ArgNames({"items_per_channel", "worst"})
     ->ArgsProduct({{250, 500, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// After a fill, the keyboard arriving in the find box (Ctrl+F), then the
+// first key typed there: every node's text is folded between the two.
+// Sizes run at 10,000, 40,000 and 100,000 items; the goal for each is the
+// same 100 ms at 100,000. timed 0: the first key typed, "s", which every
+// item's description holds and no channel's title, so every item is looked
+// at; 1: Ctrl+F.
+void BM_FirstFindAfterAFill(benchmark::State& state)
+{
+    const int itemsPerChannel = int(state.range(0));
+    const bool timesFocus = state.range(1) != 0;
+    Folder folder(itemsPerChannel);
+    frmMain reader(folder.services());
+    reader.Load();
+    frmMenu* tree = reader.newsTree();
+    tree->show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Emptied before the fill: emptying it folds every node as well.
+        tree->findBox()->setText(QString());
+        tree->focusTree();
+        reader.FillNewsTree();
+        QCoreApplication::processEvents();
+        if (!timesFocus) {
+            tree->focusFindBox();
+            QCoreApplication::processEvents();
+        }
+        state.ResumeTiming();
+        if (timesFocus)
+            tree->focusFindBox();
+        else
+            tree->findBox()->setText(QStringLiteral("s"));
+        QCoreApplication::processEvents();  // the view lays out and paints what the key left
+    }
+    if (!tree->findBox()->hasFocus() || tree->nodeByKey(QStringLiteral("1/1"))->isHidden())
+        state.SkipWithError("the find box did not take the keyboard, or the find hid a node that holds the key");
+    state.counters["items"] = Channels * itemsPerChannel;
+}
+BENCHMARK(BM_FirstFindAfterAFill)
+    ->ArgNames({"items_per_channel", "timed"})
+    ->ArgsProduct({{100, 400, 1000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // One channel whose second item has a title of 12 MB: words (`blanks` 0),

@@ -14,6 +14,7 @@
         <description/>              subtitle (1.0) or tagline (0.3)
         <lastBuildDate/>            updated (1.0) or modified (0.3)
         <item> <title/> <link/> <description/>   one per entry
+          <hl:guid/>                the entry's id, when it has words
           <hl:date/>                updated (modified), else published (issued)
           <hl:enclosure url="" type="" length=""/> ...  links rel="enclosure"
         </item> ...
@@ -103,6 +104,10 @@
           </xsl:otherwise>
         </xsl:choose>
       </description>
+      <xsl:variable name="id" select="normalize-space(*[local-name() = 'id' and namespace-uri() = $ns][1])"/>
+      <xsl:if test="$id != ''">
+        <hl:guid><xsl:value-of select="$id"/></hl:guid>
+      </xsl:if>
       <xsl:call-template name="entryDate"/>
       <xsl:for-each select="*[local-name() = 'link' and namespace-uri() = $ns][@rel = 'enclosure'][normalize-space(@href)]">
         <hl:enclosure type="{normalize-space(@type)}" length="{normalize-space(@length)}">

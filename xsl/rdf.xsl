@@ -17,6 +17,7 @@
         <title/> <link/> <description/>   each only when the feed has it
         <lastBuildDate/>            lastBuildDate or dc:date, when present
         <item> <title/> <link/> <description/>
+          <hl:guid/>                rdf:about, or the day file's own hl:guid
           <hl:date/>                dc:date, or the day file's own hl:date
           <hl:enclosure url="" type="" length=""/> ...   the day file's own
         </item> ...
@@ -103,11 +104,18 @@
     </item>
   </xsl:template>
 
-  <!-- The item's date, dc:date before the hl:date of a day file, and the
-       enclosures a day file keeps; one without an address is left out. -->
+  <!-- The item's name, rdf:about before the hl:guid of a day file; its
+       date, dc:date before the hl:date of a day file; and the enclosures a
+       day file keeps; one without an address is left out. -->
   <xsl:template name="itemExtras">
+    <xsl:variable name="about" select="normalize-space(@rdf:about)"/>
+    <xsl:variable name="guid" select="normalize-space(hl:guid[1])"/>
     <xsl:variable name="dated" select="dc:date[normalize-space()][1]"/>
     <xsl:variable name="kept" select="hl:date[normalize-space()][1]"/>
+    <xsl:choose>
+      <xsl:when test="$about != ''"><hl:guid><xsl:value-of select="$about"/></hl:guid></xsl:when>
+      <xsl:when test="$guid != ''"><hl:guid><xsl:value-of select="$guid"/></hl:guid></xsl:when>
+    </xsl:choose>
     <xsl:choose>
       <xsl:when test="$dated"><hl:date><xsl:value-of select="normalize-space($dated)"/></hl:date></xsl:when>
       <xsl:when test="$kept"><hl:date><xsl:value-of select="normalize-space($kept)"/></hl:date></xsl:when>

@@ -14,6 +14,7 @@
         <title/> <link/> <description/>   each only when the feed has it
         <lastBuildDate/>            only when the feed carries a date
         <item> <title/> <link/> <description/>
+          <hl:guid/>                the item's first guid, when it has words
           <hl:date/>                the item's pubDate or dc:date, when present
           <hl:enclosure url="" type="" length=""/> ...  enclosure, media:content
         </item> ...
@@ -93,6 +94,7 @@
             </xsl:choose>
           </description>
           <xsl:call-template name="itemExtras">
+            <xsl:with-param name="guid" select="guid[1]"/>
             <xsl:with-param name="published" select="pubDate[normalize-space()][1]"/>
             <xsl:with-param name="enclosures" select="enclosure | media:content"/>
           </xsl:call-template>
@@ -120,8 +122,7 @@
     <xsl:call-template name="itemFields">
       <xsl:with-param name="title" select="*[local-name() = 'title' and namespace-uri() = $feedNs]"/>
       <xsl:with-param name="link" select="normalize-space(*[local-name() = 'link' and namespace-uri() = $feedNs])"/>
-      <xsl:with-param name="guid"
-          select="*[local-name() = 'guid' and namespace-uri() = $feedNs][not(@isPermaLink = 'false')]"/>
+      <xsl:with-param name="guids" select="*[local-name() = 'guid' and namespace-uri() = $feedNs]"/>
       <xsl:with-param name="description" select="*[local-name() = 'description' and namespace-uri() = $feedNs]"/>
       <xsl:with-param name="encoded" select="content:encoded"/>
       <xsl:with-param name="published"
@@ -182,7 +183,7 @@
   <xsl:template name="itemFields">
     <xsl:param name="title"/>
     <xsl:param name="link"/>
-    <xsl:param name="guid"/>
+    <xsl:param name="guids"/>
     <xsl:param name="description"/>
     <xsl:param name="encoded"/>
     <xsl:param name="published"/>
@@ -192,7 +193,7 @@
       <link>
         <xsl:choose>
           <xsl:when test="$link != ''"><xsl:value-of select="$link"/></xsl:when>
-          <xsl:otherwise><xsl:value-of select="normalize-space($guid)"/></xsl:otherwise>
+          <xsl:otherwise><xsl:value-of select="normalize-space($guids[not(@isPermaLink = 'false')])"/></xsl:otherwise>
         </xsl:choose>
       </link>
       <description>
@@ -202,19 +203,25 @@
         </xsl:choose>
       </description>
       <xsl:call-template name="itemExtras">
+        <xsl:with-param name="guid" select="$guids[1]"/>
         <xsl:with-param name="published" select="$published"/>
         <xsl:with-param name="enclosures" select="$enclosures"/>
       </xsl:call-template>
     </item>
   </xsl:template>
 
-  <!-- The item's date as the feed wrote it, pubDate before dc:date, and
-       the files it carries: an enclosure's url, type and length, a
-       media:content's url and type; one without an address is left out. -->
+  <!-- The item's first guid, whether a link or not: it names the story;
+       its date as the feed wrote it, pubDate before dc:date; and the files
+       it carries: an enclosure's url, type and length, a media:content's
+       url and type; one without an address is left out. -->
   <xsl:template name="itemExtras">
+    <xsl:param name="guid"/>
     <xsl:param name="published"/>
     <xsl:param name="enclosures"/>
     <xsl:variable name="dated" select="dc:date[normalize-space()][1]"/>
+    <xsl:if test="normalize-space($guid)">
+      <hl:guid><xsl:value-of select="normalize-space($guid)"/></hl:guid>
+    </xsl:if>
     <xsl:choose>
       <xsl:when test="$published"><hl:date><xsl:value-of select="normalize-space($published)"/></hl:date></xsl:when>
       <xsl:when test="$dated"><hl:date><xsl:value-of select="normalize-space($dated)"/></hl:date></xsl:when>

@@ -104,6 +104,8 @@ void AtomFeedReader::startEntryChild(const platform::XmlStreamElement& element)
         capture(entry_.content, element);
     else if (name == "summary")
         capture(entry_.summary, element);
+    else if (name == "id")
+        capture(entry_.id, TextConstruct::Kind::Html);
 }
 
 void AtomFeedReader::captureFirstWithWords(Field& field)
@@ -184,6 +186,7 @@ void AtomFeedReader::endEntry()
             break;
         }
     }
+    item.setGuid(streamed::normalisedText(entry_.id.construct.stringValue()));
     item.setEnclosures(entry_.enclosures);
     items_.push_back(std::move(item));
     inEntry_ = false;

@@ -32,7 +32,7 @@ private:
         TextConstruct construct;
     };
     struct Fields {
-        Field title, subtitle, updated, published, content, summary;
+        Field title, subtitle, updated, published, content, summary, id;
         Link link;
         NewsEnclosures enclosures;
         std::optional<std::string> base;

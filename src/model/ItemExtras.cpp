@@ -6,6 +6,7 @@
 namespace model {
 namespace {
 
+const QString guidName = QStringLiteral("hl:guid");
 const QString dateName = QStringLiteral("hl:date");
 const QString enclosureName = QStringLiteral("hl:enclosure");
 const QString urlName = QStringLiteral("url");
@@ -27,28 +28,39 @@ void setAttribute(platform::XmlNode& element, const QString& name, const QString
     element.setAttributeNode(attribute);
 }
 
-} // namespace
-
-void readItemExtras(const platform::XmlNode& item, QString& date, NewsEnclosures& enclosures)
+QString childText(const platform::XmlNode& item, const QString& name)
 {
-    const platform::XmlNode dateElement = item.selectSingleNode(dateName);
-    date = dateElement.isNull() ? QString() : dateElement.text();
-    enclosures.clear();
-    for (const platform::XmlNode& element : item.selectNodes(enclosureName)) {
-        enclosures.append({attributeText(element, urlName), attributeText(element, typeName),
-                           attributeText(element, lengthName)});
-    }
+    const platform::XmlNode element = item.selectSingleNode(name);
+    return element.isNull() ? QString() : element.text();
 }
 
-void writeItemExtras(platform::XmlNode item, const QString& date, const NewsEnclosures& enclosures)
+void appendText(platform::XmlNode& item, const QString& name, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    platform::XmlNode element = item.ownerDocument()->createElement(name, ns::headliner);
+    element.setText(text);
+    item.appendChild(element);
+}
+
+} // namespace
+
+ItemExtras readItemExtras(const platform::XmlNode& item)
+{
+    ItemExtras extras{childText(item, guidName), childText(item, dateName), {}};
+    for (const platform::XmlNode& element : item.selectNodes(enclosureName)) {
+        extras.enclosures.append({attributeText(element, urlName), attributeText(element, typeName),
+                                  attributeText(element, lengthName)});
+    }
+    return extras;
+}
+
+void writeItemExtras(platform::XmlNode item, const ItemExtras& extras)
 {
     platform::XmlDocument* document = item.ownerDocument();
-    if (!date.isEmpty()) {
-        platform::XmlNode element = document->createElement(dateName, ns::headliner);
-        element.setText(date);
-        item.appendChild(element);
-    }
-    for (const NewsEnclosure& enclosure : enclosures) {
+    appendText(item, guidName, extras.guid);
+    appendText(item, dateName, extras.date);
+    for (const NewsEnclosure& enclosure : extras.enclosures) {
         platform::XmlNode element = document->createElement(enclosureName, ns::headliner);
         setAttribute(element, urlName, enclosure.url);
         setAttribute(element, typeName, enclosure.type);

@@ -7,8 +7,10 @@ namespace model {
 class clsNewsItem;
 
 // What names a story across downloads, cache loads and restarts: its link,
-// or, for an item without one, where its channel was read from with its
-// title (a newline cannot occur in a location, so the two cannot run together).
+// else its guid (a long one cut to FullTitleLength), else where its channel
+// was read from with its title (a newline cannot occur in a location, so the
+// two cannot run together, nor pass for a guid, which the feeds' readers
+// fold to one line).
 QString itemIdentity(const clsNewsItem& item, const QString& channelLocation);
 
 } // namespace model

@@ -18,9 +18,20 @@ constexpr std::string_view dcNs = "http://purl.org/dc/elements/1.1/";
 constexpr std::string_view contentNs = "http://purl.org/rss/1.0/modules/content/";
 constexpr std::string_view mediaNs = "http://search.yahoo.com/mrss/";
 constexpr std::string_view headlinerNs = "urn:x-headliner:day-file";
+constexpr std::string_view rdfNs = "http://www.w3.org/1999/02/22-rdf-syntax-ns#";
 
 using streamed::hasWords;
 using streamed::normalisedText;
+
+std::string aboutOf(const platform::XmlStreamElement& item)
+{
+    for (int i = 0; i < item.attributeCount(); ++i) {
+        const platform::XmlStreamAttribute attribute = item.attributeAt(i);
+        if (attribute.localName == "about" && attribute.namespaceUri == rdfNs)
+            return platform::attributeValue(attribute.rawValue);
+    }
+    return {};
+}
 
 // The string value of the first child element that qualifies.
 struct Field {
@@ -32,7 +43,11 @@ struct Field {
 enum class Take { First, FirstWithWords };
 
 struct ItemFields {
-    Field title, link, guid, description, encoded;
+    // guid: the first guid, naming the item; permalink: the first guid
+    // that is a permanent link, standing in for a missing link; about: an
+    // RDF item's rdf:about; keptGuid: a day file's hl:guid.
+    Field title, link, guid, permalink, description, encoded, keptGuid;
+    std::string about;
     Field published, dated, kept;  // pubDate, dc:date, a day file's hl:date
     NewsEnclosures enclosures;
 };
@@ -61,7 +76,9 @@ private:
     void startItem(const platform::XmlStreamElement& item, NewsItemList* destination);
     void startItemField(const platform::XmlStreamElement& element);
     void takeEnclosure(const platform::XmlStreamElement& element, bool withLength);
-    void capture(Field& field, Take take);
+    void takeGuid(const platform::XmlStreamElement& element);
+    // `alsoInto`, when given and not yet taken, takes the same text.
+    void capture(Field& field, Take take, Field* alsoInto = nullptr);
     void endCapture();
     void endItem();
     void endChannel();
@@ -82,6 +99,7 @@ private:
     int depth_ = 0;
 
     Field* capturing_ = nullptr;
+    Field* alsoCapturing_ = nullptr;
     Take take_ = Take::First;
     int captureDepth_ = 0;
     std::string captured_;
@@ -202,6 +220,8 @@ void PlainFeedReader::startItem(const platform::XmlStreamElement& item, NewsItem
     itemDepth_ = depth_;
     itemNs_ = item.namespaceUri;
     item_ = {};
+    if (dialect_ == Dialect::Rdf)
+        item_.about = aboutOf(item);
 }
 
 void PlainFeedReader::startItemField(const platform::XmlStreamElement& element)
@@ -213,9 +233,7 @@ void PlainFeedReader::startItemField(const platform::XmlStreamElement& element)
     } else if (isNamed(element, "description", itemNs_)) {
         capture(item_.description, Take::First);
     } else if (dialect_ == Dialect::Rss && isNamed(element, "guid", itemNs_)) {
-        // A guid is a permanent link unless it says otherwise.
-        if (element.attribute("isPermaLink") != std::optional<std::string_view>("false"))
-            capture(item_.guid, Take::First);
+        takeGuid(element);
     } else if (dialect_ == Dialect::Rss && isNamed(element, "encoded", contentNs)) {
         capture(item_.encoded, Take::First);
     } else if (isNamed(element, "date", dcNs)) {
@@ -231,7 +249,21 @@ void PlainFeedReader::startItemField(const platform::XmlStreamElement& element)
         capture(item_.kept, Take::FirstWithWords);
     } else if (isNamed(element, "enclosure", headlinerNs)) {
         takeEnclosure(element, true);
+    } else if (isNamed(element, "guid", headlinerNs)) {
+        capture(item_.keptGuid, Take::First);
     }
+}
+
+// A guid is a permanent link unless it says otherwise; the first one names
+// the item whatever it says.
+void PlainFeedReader::takeGuid(const platform::XmlStreamElement& element)
+{
+    const bool permanent = element.attribute("isPermaLink") != std::optional<std::string_view>("false");
+    Field* permalink = permanent ? &item_.permalink : nullptr;
+    if (!item_.guid.taken)
+        capture(item_.guid, Take::First, permalink);
+    else if (permalink)
+        capture(*permalink, Take::First);
 }
 
 // One without an address is left out; a media:content has no length.
@@ -245,11 +277,12 @@ void PlainFeedReader::takeEnclosure(const platform::XmlStreamElement& element, b
         item_.enclosures.append(std::move(enclosure));
 }
 
-void PlainFeedReader::capture(Field& field, Take take)
+void PlainFeedReader::capture(Field& field, Take take, Field* alsoInto)
 {
     if (field.taken)
         return;
     capturing_ = &field;
+    alsoCapturing_ = alsoInto && !alsoInto->taken ? alsoInto : nullptr;
     take_ = take;
     captureDepth_ = depth_;
     captured_.clear();
@@ -258,11 +291,14 @@ void PlainFeedReader::capture(Field& field, Take take)
 void PlainFeedReader::endCapture()
 {
     if (take_ == Take::First || hasWords(captured_)) {
+        if (alsoCapturing_)
+            *alsoCapturing_ = {captured_, true};
         capturing_->text = std::move(captured_);
         capturing_->taken = true;
     }
     captured_.clear();
     capturing_ = nullptr;
+    alsoCapturing_ = nullptr;
 }
 
 void PlainFeedReader::endItem()
@@ -273,12 +309,15 @@ void PlainFeedReader::endItem()
         // RSS 2.0 items often have a guid and no link; feeds that publish
         // only the full text put it in content:encoded.
         QString link = normalisedText(item_.link.text);
-        item.setURL(link.isEmpty() ? normalisedText(item_.guid.text) : link);
+        item.setURL(link.isEmpty() ? normalisedText(item_.permalink.text) : link);
+        item.setGuid(normalisedText(item_.guid.text));
         const std::string& description = hasWords(item_.description.text) ? item_.description.text : item_.encoded.text;
         item.setDescription(platform::textFromUtf8(description));
     } else {
         item.setURL(normalisedText(item_.link.text));
         item.setDescription(platform::textFromUtf8(item_.description.text));
+        const QString about = normalisedText(item_.about);
+        item.setGuid(about.isEmpty() ? normalisedText(item_.keptGuid.text) : about);
     }
     // In order of preference, whatever the order in the feed.
     const Field& first = dialect_ == Dialect::Rss ? item_.published : item_.dated;

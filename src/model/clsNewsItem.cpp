@@ -14,7 +14,10 @@ bool clsNewsItem::ParseItem(const platform::XmlNode& oNode, std::int32_t lChanne
     readChildText(oNode, QStringLiteral("title"), title_);
     readChildText(oNode, QStringLiteral("link"), url_);
     readChildText(oNode, QStringLiteral("description"), description_);
-    readItemExtras(oNode, date_, enclosures_);
+    ItemExtras extras = readItemExtras(oNode);
+    guid_ = std::move(extras.guid);
+    date_ = std::move(extras.date);
+    enclosures_ = std::move(extras.enclosures);
     channelIndex_ = lChannelIndex;
     index_ = lItemIndex;
     return true;
@@ -48,7 +51,7 @@ void clsNewsItem::Serialize(platform::XmlNode oChannel) const
     // Twice on purpose: readers of the first format expect two link elements.
     appendRssElement(item, QStringLiteral("link"), url_);
     appendRssElement(item, QStringLiteral("description"), description_);
-    writeItemExtras(item, date_, enclosures_);
+    writeItemExtras(item, {guid_, date_, enclosures_});
 }
 
 } // namespace model

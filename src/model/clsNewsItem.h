@@ -16,8 +16,8 @@ namespace model {
 class clsNewsItem {
 public:
     // Reads the first "title", "link" and "description" children of an
-    // "item" element (a missing child leaves its field as it was), its date
-    // and enclosures, and takes the two indexes. XML layer failures pass through to the caller.
+    // "item" element (a missing child leaves its field as it was), its guid,
+    // date and enclosures, and takes the two indexes. XML layer failures pass through to the caller.
     bool ParseItem(const platform::XmlNode& oNode, std::int32_t lChannelIndex, std::int32_t lItemIndex);
 
     QString Title() const { return title_; }
@@ -45,6 +45,12 @@ public:
     // keeps the stored value.
     void setChangeDate(const QString& value);
 
+    // The feed's own name for the item (RSS guid, RDF rdf:about, Atom id),
+    // empty when it has none. It names the story when the item has no link
+    // and is never shown: a feed may put anything in it.
+    QString Guid() const { return guid_; }
+    void setGuid(const QString& value) { guid_ = value; }
+
     // The item's date as the feed wrote it (RSS pubDate or dc:date, Atom
     // updated or published), empty when it has none; never interpreted here.
     QString Date() const { return date_; }
@@ -55,13 +61,14 @@ public:
     void setEnclosures(const NewsEnclosures& value) { enclosures_ = value; }
 
     // Appends an "item" element (title, link, link, description, then the
-    // date and enclosures where there are any: ItemExtras.h) to oChannel.
+    // guid, date and enclosures where there are any: ItemExtras.h) to oChannel.
     void Serialize(platform::XmlNode oChannel) const;
 
 private:
     QString title_;
     QString url_;
     QString description_;
+    QString guid_;
     QString date_;
     NewsEnclosures enclosures_;
     std::int32_t channelIndex_ = 0;

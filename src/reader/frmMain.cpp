@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <QUrl>
@@ -88,6 +89,10 @@ void frmMain::buildControls()
     tmrRefresh_->setObjectName(QStringLiteral("tmrRefresh"));
     tmrRefresh_->setInterval(services_.refreshInterval);
     connect(tmrRefresh_, &QTimer::timeout, this, &frmMain::tmrRefresh_Timer);
+    // The tree window answers Ctrl+F itself; here it brings that window
+    // forward first, as F9 does.
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, &frmMain::FindInNews);
     setDownloading(false);
 }
 
@@ -342,6 +347,20 @@ int frmMain::pageWidth() const
 
 void frmMain::ShowNews()
 {
+    bringNewsForward();
+    // Asked for by its key as much as by its button: the keyboard goes there.
+    menu_->focusTree();
+}
+
+void frmMain::FindInNews()
+{
+    const auto call = unload_.enter();
+    bringNewsForward();
+    menu_->focusFindBox();
+}
+
+void frmMain::bringNewsForward()
+{
     if (!menu_ || !menu_->isVisible()) {
         showTreeWindow();
         // A half-done download is neither shown nor written to the day file:
@@ -351,8 +370,6 @@ void frmMain::ShowNews()
         else
             ShowNewsTree();
     }
-    // Asked for by its key as much as by its button: the keyboard goes there.
-    menu_->focusTree();
 }
 
 void frmMain::ShowNewsTree()

@@ -76,6 +76,9 @@ public:
     void ButtonClick(const QString& key);
     void ButtonMenuClick(const QString& key);
     void ShowNews();
+    // Ctrl+F: brings the tree forward as ShowNews does, with the keyboard in
+    // its find box.
+    void FindInNews();
     void DownloadNews();
     void DownloadNewChannels();
     void RefreshFromCache();
@@ -141,6 +144,7 @@ protected:
 private:
     void buildControls();
     void showTreeWindow();
+    void bringNewsForward();
     void addOwnLinkAction();
     void openOwnLink(const QString& path);
     void markReadIfItem(const QString& path, const model::NewsObject& shown);

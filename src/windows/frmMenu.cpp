@@ -49,15 +49,21 @@ public:
     {
     }
 
-    // The folded text is made at the first find, not for every node of every
-    // fill: most fills are never searched.
+    // The folded text is made at the first find, or when the find box takes
+    // the keyboard, not for every node of every fill: most fills are never
+    // searched.
+    void fold()
+    {
+        if (folded_)
+            return;
+        findText_ = platform::findableText(text_, description_);
+        description_ = QString();
+        folded_ = true;
+    }
+
     bool holds(const QString& foldedPhrase)
     {
-        if (!folded_) {
-            findText_ = platform::findableText(text_, description_);
-            description_ = QString();
-            folded_ = true;
-        }
+        fold();
         return findText_.contains(foldedPhrase);
     }
 
@@ -181,8 +187,23 @@ void frmMenu::buildFindBox()
 
 void frmMenu::focusFindBox()
 {
+    activate();
+    activateWindow();
     findBox_->setFocus(Qt::ShortcutFocusReason);
     findBox_->selectAll();
+}
+
+// Folding every node costs more than a key's find over folded ones: done as
+// the keyboard arrives, before the user has typed, the first key after a fill
+// costs what any other does.
+void frmMenu::foldAhead()
+{
+    for (int c = 0; c < tvwMenu_->topLevelItemCount(); ++c) {
+        auto* channel = static_cast<NewsNode*>(tvwMenu_->topLevelItem(c));
+        channel->fold();
+        for (int i = 0; i < channel->childCount(); ++i)
+            static_cast<NewsNode*>(channel->child(i))->fold();
+    }
 }
 
 // One pass over the nodes; a channel is decided once its items are.
@@ -444,6 +465,8 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
         findBox_->clear();
         return true;
     }
+    if (watched == findBox_ && event->type() == QEvent::FocusIn)
+        foldAhead();
     if (watched != tvwMenu_ || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto call = unload_.enter();

@@ -88,6 +88,9 @@ public:
     void activate();
     // Shows the window and puts the keyboard in the tree.
     void focusTree();
+    // Shows the window and puts the keyboard in the find box, its phrase
+    // selected so that typing replaces it.
+    void focusFindBox();
 
     // The outer rectangle, in pixels, of the window docked inside the right
     // edge of `owner` as it stands (maximised or not): as wide as the docked
@@ -127,7 +130,7 @@ private:
     void showNodeMenu(const QPoint& position);
     bool runNodeActionKey(const QKeyEvent* event);
     void buildFindBox();
-    void focusFindBox();
+    void foldAhead();
     void applyFind();
     void movedByKey();
     void savePlacement();

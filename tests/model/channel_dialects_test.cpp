@@ -216,6 +216,40 @@ TEST(ChannelDialects, ItemsKeepTheirDatesAndEnclosures)
     }
 }
 
+struct GuidCase {
+    const char* file;
+    int item;
+    const char* guid;
+};
+
+// Each item keeps the feed's own name for it: the first RSS guid whether a
+// link or not, an RDF item's rdf:about, an Atom entry's id; a day file
+// without them gives none.
+TEST(ChannelDialects, ItemsKeepTheirGuids)
+{
+    const GuidCase cases[] = {
+        {"feeds/rss20.xml", 1, "http://orchard.example.com/news/cider-press"},
+        {"feeds/rss20.xml", 3, "tag:orchard.example.com,2006:hedges"},
+        {"feeds/rss20_fallbacks.xml", 2, "ropewalk-42"},
+        {"feeds/rss20_fallbacks.xml", 3, "http://ropewalk.example.org/tar"},
+        {"feeds/rss20_fallbacks.xml", 4, ""},
+        {"feeds/rss10.xml", 1, "http://kiln.example.com/celadon"},
+        {"feeds/atom.xml", 1, "tag:clocktower.example.org,2006:fast"},
+        {"feeds/atom03.xml", 1, ""},
+        {"cache/day_cache.xml", 1, ""},
+    };
+    for (const GuidCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " item " + std::to_string(c.item));
+        for (const bool throughSheet : {true, false}) {
+            clsNewsChannel channel;
+            const QByteArray bytes = modeltest::readFile(modeltest::fixture(c.file));
+            ASSERT_TRUE(throughSheet ? channel.LoadThroughStyleSheet(bytes, "memory:feed", 1)
+                                     : channel.LoadFromBytes(bytes, "memory:feed", 1));
+            EXPECT_EQ(channel.Items().at(c.item - 1).Guid(), c.guid);
+        }
+    }
+}
+
 struct MergeCase {
     const char* name;
     QByteArray feed;

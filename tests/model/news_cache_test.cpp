@@ -25,6 +25,8 @@ QString snapshot(const clsNewsChannel& channel)
                        .join(" | ");
     for (const model::clsNewsItem& item : channel) {
         text += "\n  " + QStringList{item.Path(), item.Title(), item.URL(), item.Description()}.join(" | ");
+        if (!item.Guid().isEmpty())
+            text += " | guid " + item.Guid();
         if (!item.Date().isEmpty())
             text += " | " + item.Date();
         for (const model::NewsEnclosure& enclosure : item.Enclosures())
@@ -67,7 +69,8 @@ clsNewsChannel& addChannel(clsNews& news, const QString& location, const QString
 class NewsCache : public ::testing::Test {
 protected:
     // Loads real feeds of several dialects, one of them with no items, two
-    // with item dates and enclosures.
+    // with item dates and enclosures, two with item guids (RSS guid, RDF
+    // rdf:about).
     void loadFeeds()
     {
         auto locations = std::make_shared<model::LocationCollection>();
@@ -298,14 +301,15 @@ TEST_F(NewsCache, TheExportIsADirectoryOfTheChannelsAndItems)
     }
 }
 
-// Dates and enclosures stay in the day file: the export is what it was
-// without them.
-TEST_F(NewsCache, TheExportLeavesItemDatesAndEnclosuresOut)
+// Guids, dates and enclosures stay in the day file: the export is what it
+// was without them.
+TEST_F(NewsCache, TheExportLeavesItemGuidsDatesAndEnclosuresOut)
 {
     loadFeeds();
     news.Save(path("with.xml"), 2);
     for (const auto& channel : news.Channels()) {
         for (model::clsNewsItem& item : channel->Items()) {
+            item.setGuid({});
             item.setDate({});
             item.setEnclosures({});
         }
@@ -314,14 +318,16 @@ TEST_F(NewsCache, TheExportLeavesItemDatesAndEnclosuresOut)
     EXPECT_EQ(modeltest::readFile(path("with.xml")), modeltest::readFile(path("without.xml")));
 }
 
-// A day file written before items kept dates and enclosures reads with
-// none; one written now keeps them beside what the first format holds.
-TEST_F(NewsCache, ItemDatesAndEnclosuresLiveInOurOwnNamespace)
+// A day file written before items kept guids, dates and enclosures reads
+// with none; one written now keeps them beside what the first format holds.
+TEST_F(NewsCache, ItemGuidsDatesAndEnclosuresLiveInOurOwnNamespace)
 {
     loadFeeds();
     news.Save(path("rss.xml"), 1);
     const QByteArray saved = modeltest::readFile(path("rss.xml"));
     EXPECT_TRUE(saved.contains("<hl:date xmlns:hl=\"" + model::ns::headliner.toUtf8() + "\">Mon, 20 Mar 2006"));
+    EXPECT_TRUE(saved.contains("<hl:guid xmlns:hl=\"" + model::ns::headliner.toUtf8()
+                               + "\">tag:orchard.example.com,2006:hedges</hl:guid>"));
     EXPECT_TRUE(saved.contains("<hl:enclosure xmlns:hl=\"" + model::ns::headliner.toUtf8()
                                + "\" url=\"http://belfry.example.org/audio/2.mp3?from=feed&amp;id=2\""));
 
@@ -329,6 +335,7 @@ TEST_F(NewsCache, ItemDatesAndEnclosuresLiveInOurOwnNamespace)
     for (const auto& channel : news.Channels()) {
         if (channel->Location().startsWith("http://tinsmith")) {
             ASSERT_EQ(channel->Count(), 2);
+            EXPECT_EQ(channel->Items().at(0).Guid(), "");
             EXPECT_EQ(channel->Items().at(0).Date(), "");
             EXPECT_TRUE(channel->Items().at(0).Enclosures().isEmpty());
         }

@@ -109,6 +109,7 @@ TEST_F(NewsItemSerialize, ParsingTheWrittenItemGivesTheSameFields)
     original.setTitle("Fish & chips <cheap>");
     original.setURL("http://example.org/?a=1&b=2");
     original.setDescription("<p>Markup kept as text</p>");
+    original.setGuid("tag:example.org,2006:<story> & more");
     original.setDate("Mon, 20 Mar 2006 18:00:00 GMT");
     original.setEnclosures({{"http://example.org/a.mp3?x=1&y=2", "audio/mpeg", "123"},
                             {"http://example.org/b.ogg", "", ""}});
@@ -122,6 +123,7 @@ TEST_F(NewsItemSerialize, ParsingTheWrittenItemGivesTheSameFields)
     EXPECT_EQ(copy.Title(), original.Title());
     EXPECT_EQ(copy.URL(), original.URL());
     EXPECT_EQ(copy.Description(), original.Description());
+    EXPECT_EQ(copy.Guid(), original.Guid());
     EXPECT_EQ(copy.Date(), original.Date());
     EXPECT_EQ(copy.Enclosures(), original.Enclosures());
 }

@@ -82,6 +82,32 @@ const PlainCase plainCases[] = {
         <item><title>the first guid decides</title><guid>  </guid><guid>http://g.example/5</guid></item>
         <item><link>http://g.example/6</link><guid>http://g.example/not-this</guid></item>
         </channel></rss>)", PlainFeedRead::Read},
+    {"guids name items whatever they say of links", rssHead + R"(<channel><title>N</title>
+        <item><title>not a link</title><guid isPermaLink="false"> tag:n.example,2006:1 </guid></item>
+        <item><title>first names, second links</title><guid isPermaLink="false">urn:n:2</guid>
+          <guid>http://n.example/2</guid><guid>urn:n:not-this</guid></item>
+        <item><title>markup inside</title><guid>urn:<b>n</b>:3</guid></item>
+        <item><title>a blank first guid names nothing</title><guid> </guid><guid>urn:n:4</guid></item>
+        <item><title>in a namespace</title><x:guid xmlns:x="urn:x">urn:n:not-this</x:guid></item>
+        <item><title>a day file's own is not read in RSS</title>
+          <hl:guid xmlns:hl="urn:x-headliner:day-file">urn:n:not-this</hl:guid></item>
+        </channel></rss>)", PlainFeedRead::Read},
+    {"RDF items named by rdf:about, else by a day file's hl:guid", rdfHead + R"(
+        <channel rdf:about="http://r.example/rss"><title>R</title><link>http://r.example/</link></channel>
+        <item rdf:about=" http://r.example/1 "><title>about</title><link>http://r.example/1</link></item>
+        <item rdf:about=""><title>blank about</title><hl:guid xmlns:hl="urn:x-headliner:day-file"> urn:r:2 </hl:guid>
+          <hl:guid xmlns:hl="urn:x-headliner:day-file">urn:r:not-this</hl:guid></item>
+        <item rdf:about="urn:r:3"><title>about first</title>
+          <hl:guid xmlns:hl="urn:x-headliner:day-file">urn:r:not-this</hl:guid></item>
+        <item about="urn:r:not-this"><title>an about in no namespace is none</title></item>
+        </rdf:RDF>)", PlainFeedRead::Read},
+    {"Atom ids", atomHead + R"(<title>A</title>
+        <entry><title>one</title><id> tag:a.example,2006:1 </id><id>tag:not-this</id></entry>
+        <entry><title>blank first</title><id> </id><id>tag:not-this</id></entry>
+        <entry><title>markup inside</title><id>tag:<b>a</b>:3</id></entry>
+        <entry><title>in a namespace</title><x:id xmlns:x="urn:x">tag:not-this</x:id></entry>
+        <entry><title>none</title></entry>
+        </feed>)", PlainFeedRead::Read},
     {"description fallbacks", rssHead + R"(<channel><description>  </description><description>second</description>
         <item><description> </description><content:encoded><![CDATA[<p>full</p>]]></content:encoded></item>
         <item><description>kept  as

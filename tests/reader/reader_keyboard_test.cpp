@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -144,6 +145,27 @@ TEST_F(ReaderKeyboardTest, ToolbarKeysWorkFromTheReaderAndFromTheTree)
     });
     QTest::keyClick(treeView(reader), Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_TRUE(settingsOpened);
+}
+
+// Ctrl+F from the reader brings the tree forward, hidden or not, with the
+// keyboard in its find box; from the tree it goes there too.
+TEST_F(ReaderKeyboardTest, CtrlFFromTheReaderPutsTheKeyboardInTheTreesFindBox)
+{
+    frmMain& reader = externalReader();
+    QLineEdit* findBox = reader.newsTree()->findBox();
+    QTest::keyClick(treeView(reader), Qt::Key_Escape);
+    ASSERT_FALSE(reader.newsTree()->isVisible());
+    for (QWidget* from : {static_cast<QWidget*>(&reader), static_cast<QWidget*>(treeView(reader))}) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        activate(from->window());
+        QTest::keyClick(from, Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(reader.newsTree()->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == findBox; }, 2000));
+        QTest::keyClicks(QApplication::focusWidget(), "cider");
+        EXPECT_EQ(findBox->text(), "cider");
+        QTest::keyClick(findBox, Qt::Key_Escape);
+        EXPECT_EQ(findBox->text(), "");
+    }
 }
 
 // Every button of the bar and the page itself are one Tab away from each

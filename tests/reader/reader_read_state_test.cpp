@@ -24,12 +24,16 @@ QTreeWidgetItem* node(frmMain& reader, const QString& text)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
-// The texts of the bold nodes, in tree order.
-QStringList boldNodes(frmMain& reader)
+// The texts of the bold nodes among `texts`, in their order, and of those
+// the tree does not hold.
+QStringList boldNodes(frmMain& reader, const QStringList& texts = {Channel, Ferry, Seal, Mackerel})
 {
     QStringList bold;
-    for (const QString& text : {Channel, Ferry, Seal, Mackerel}) {
-        if (node(reader, text)->font(0).bold())
+    for (const QString& text : texts) {
+        const QTreeWidgetItem* found = node(reader, text);
+        if (!found)
+            bold.append("no node " + text);
+        else if (found->font(0).bold())
             bold.append(text);
     }
     return bold;
@@ -83,6 +87,48 @@ TEST(ReaderReadState, ItemsStayNewUntilShownAndTheCommandsChangeThat)
 
     pressInTree(restarted, Seal, Qt::CTRL | Qt::SHIFT | Qt::Key_M);
     EXPECT_EQ(boldNodes(restarted), QStringList());
+}
+
+const QString Log = QStringLiteral("Lighthouse Log");
+const QString Lamp = QStringLiteral("Lamp relit");
+const QString Fog = QStringLiteral("Fog horn tested");
+
+// A log whose entries have ids and no links; `correction` ends every
+// headline, as in an edition that corrects them.
+QByteArray lighthouseLog(const QString& correction)
+{
+    QByteArray feed = "<feed xmlns='http://www.w3.org/2005/Atom'><title>Lighthouse Log</title>";
+    const QString titles[] = {Lamp, Fog};
+    for (int id = 1; id <= 2; ++id) {
+        feed += "<entry><id>tag:lighthouse.example,2026:" + QByteArray::number(id) + "</id><title>"
+                + (titles[id - 1] + correction).toUtf8() + "</title></entry>";
+    }
+    return feed + "</feed>";
+}
+
+// Stories without links are known by their ids: one read stays read, and
+// one made new again stays new, when the headlines are corrected, through
+// a download, a load from the day file and a restart.
+TEST(ReaderReadState, StoriesWithoutLinksAreKnownByTheirIds)
+{
+    ReaderFixture f;
+    f.server.serve("/log.xml", lighthouseLog({}));
+    f.storeLocations({f.server.urlText("/log.xml")});
+    frmMain& reader = f.load();
+    pressInTree(reader, Lamp, Qt::CTRL | Qt::SHIFT | Qt::Key_M);
+    pressInTree(reader, Fog, Qt::CTRL | Qt::Key_U);
+    ASSERT_EQ(boldNodes(reader, {Log, Lamp, Fog}), (QStringList{Log, Fog}));
+
+    const QString corrected = QStringLiteral(" (corrected)");
+    const QStringList now{Log, Lamp + corrected, Fog + corrected};
+    f.server.serve("/log.xml", lighthouseLog(corrected));
+    reader.DownloadNews();
+    EXPECT_EQ(boldNodes(reader, now), (QStringList{Log, Fog + corrected}));
+    reader.RefreshFromCache();
+    EXPECT_EQ(reader.stbStatus()->message(), "Loaded from cache");
+    EXPECT_EQ(boldNodes(reader, now), (QStringList{Log, Fog + corrected}));
+    delete f.reader.data();
+    EXPECT_EQ(boldNodes(f.load(), now), (QStringList{Log, Fog + corrected}));
 }
 
 TEST(ReaderReadState, TheTreesContextMenuHoldsTheCommands)

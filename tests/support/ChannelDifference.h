@@ -60,6 +60,8 @@ inline QString channelDifference(const model::clsNewsChannel& a, const model::cl
             return differs(item + "link", x.URL(), y.URL());
         if (x.Description() != y.Description())
             return differs(item + "description", x.Description(), y.Description());
+        if (x.Guid() != y.Guid())
+            return differs(item + "guid", x.Guid(), y.Guid());
         if (x.Date() != y.Date())
             return differs(item + "date", x.Date(), y.Date());
         if (x.Enclosures() != y.Enclosures())
