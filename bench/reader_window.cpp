@@ -1,8 +1,11 @@
-// The reader window with a day's news of 100 channels: start-up from the day
-// file until the tree is filled, filling the tree alone (from its first state,
-// and keeping a place the user left: the second may cost at most 10% more),
-// finding a node by path, and the resident memory of a reader holding the news. Sizes run at
-// 1x, 2x and 4x the 10,000 items of a realistic day. Filling the tree when
+// The reader window with a day's news: start-up from the day file until the
+// tree is filled, filling the tree alone (from its first state, and keeping a
+// place the user left: the second may cost at most 10% more), finding a node
+// by path, and the resident memory of a reader holding the news. Start-up,
+// ShowNewsTree and memory run at 10,000, 40,000 and 100,000 items (channels
+// of 100 items: a long feed list), where start-up must stay within 1 s,
+// ShowNewsTree within 500 ms and the memory within 1.5 KB an item; the others
+// at 1x, 2x and 4x the 10,000 items of 100 channels of a realistic day. Filling the tree when
 // one title is 12 MB long must take less than 50 ms. A key press in the
 // tree's find box, the first after a fill among them, must take less than
 // 100 ms at 100,000 items.
@@ -27,21 +30,22 @@
 namespace {
 
 constexpr int Channels = 100;
+constexpr int ItemsPerLongListChannel = 100;
 const QDateTime benchDay(QDate(2026, 3, 14), QTime(10, 0));
 
 // A program folder holding the day file and a settings file without feeds.
 struct Folder {
-    explicit Folder(int itemsPerChannel)
+    explicit Folder(int itemsPerChannel, int channels = Channels)
     {
         dayCache = dayfiles::cachePath(dir.path(), benchDay.date());
         QDir().mkpath(dir.path() + "/xml");
-        writeDayFile(itemsPerChannel);
+        writeDayFile(itemsPerChannel, channels);
     }
-    void writeDayFile(int itemsPerChannel)
+    void writeDayFile(int itemsPerChannel, int channels)
     {
         QFile file(dayCache);
         file.open(QIODevice::WriteOnly);
-        file.write(benchsupport::dayFile(Channels, itemsPerChannel, benchsupport::HeadlineNames::ItemAndChannel));
+        file.write(benchsupport::dayFile(channels, itemsPerChannel, benchsupport::HeadlineNames::ItemAndChannel));
     }
     ReaderServices services() const
     {
@@ -58,32 +62,32 @@ struct Folder {
 // Load rewrites the day file from what it read, so every round starts from the same file.
 void BM_StartUpFromDayFile(benchmark::State& state)
 {
-    const int itemsPerChannel = int(state.range(0));
-    Folder folder(itemsPerChannel);
+    const int channels = int(state.range(0));
+    Folder folder(ItemsPerLongListChannel, channels);
     for (auto _ : state) {
         auto reader = std::make_unique<frmMain>(folder.services());
         reader->Load();
-        if (reader->newsTree()->tvwMenu()->topLevelItemCount() != Channels)
+        if (reader->newsTree()->tvwMenu()->topLevelItemCount() != channels)
             state.SkipWithError("the tree was not filled");
         state.PauseTiming();
         reader.reset();
         state.ResumeTiming();
     }
-    state.counters["items"] = Channels * itemsPerChannel;
+    state.counters["items"] = channels * ItemsPerLongListChannel;
 }
-BENCHMARK(BM_StartUpFromDayFile)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpFromDayFile)->ArgName("channels")->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_ShowNewsTree(benchmark::State& state)
 {
-    const int itemsPerChannel = int(state.range(0));
-    Folder folder(itemsPerChannel);
+    const int channels = int(state.range(0));
+    Folder folder(ItemsPerLongListChannel, channels);
     frmMain reader(folder.services());
     reader.Load();
     for (auto _ : state)
         reader.ShowNewsTree();
-    state.counters["items"] = Channels * itemsPerChannel;
+    state.counters["items"] = channels * ItemsPerLongListChannel;
 }
-BENCHMARK(BM_ShowNewsTree)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowNewsTree)->ArgName("channels")->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Filling the tree anew, as every download and refresh does. Arg 0: the tree
 // as a fill leaves it (nothing folded, the first node selected, at the top);
@@ -296,27 +300,42 @@ long residentKiB()
     return 0;
 }
 
-// Growth of the resident set while a reader holds the news (tree included).
+// Growth of the resident set while a reader holds the news (tree included),
+// and of the heap in use, which tells what the news holds from what the
+// allocator keeps of freed memory.
 void BM_ReaderMemory(benchmark::State& state)
 {
-    const int itemsPerChannel = int(state.range(0));
-    Folder folder(itemsPerChannel);
+    const int channels = int(state.range(0));
+    Folder folder(ItemsPerLongListChannel, channels);
     long grown = 0;
+    double heapGrown = 0;
+    double heapFree = 0;
+    double mapped = 0;
     for (auto _ : state) {
         malloc_trim(0);  // freed memory of earlier rounds goes back first
         const long before = residentKiB();
+        const std::size_t heapBefore = mallinfo2().uordblks;
         auto reader = std::make_unique<frmMain>(folder.services());
         reader->Load();
         grown = residentKiB() - before;
+        const struct mallinfo2 after = mallinfo2();
+        heapGrown = double(after.uordblks) - double(heapBefore);
+        heapFree = double(after.fordblks);
+        mapped = double(after.hblkhd);
         state.PauseTiming();
         reader.reset();
         state.ResumeTiming();
     }
-    state.counters["items"] = Channels * itemsPerChannel;
+    const int items = channels * ItemsPerLongListChannel;
+    state.counters["items"] = items;
     state.counters["rss_growth_MiB"] = double(grown) / 1024.0;
+    state.counters["rss_bytes_per_item"] = double(grown) * 1024.0 / items;
+    state.counters["heap_bytes_per_item"] = heapGrown / items;
+    state.counters["heap_free_MiB"] = heapFree / (1024.0 * 1024.0);
+    state.counters["mapped_MiB"] = mapped / (1024.0 * 1024.0);
     state.counters["rss_MiB"] = double(residentKiB()) / 1024.0;
 }
-BENCHMARK(BM_ReaderMemory)->Arg(100)->Arg(200)->Arg(400)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReaderMemory)->ArgName("channels")->Arg(100)->Arg(400)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

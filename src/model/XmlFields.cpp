@@ -14,11 +14,7 @@ void readChildText(const platform::XmlNode& parent, const QString& name, QString
 
 platform::XmlNode appendRssElement(platform::XmlNode parent, const QString& name, const QString& text)
 {
-    platform::XmlDocument* document = parent.ownerDocument();
-    platform::XmlNode element = document->createElement(name, ns::rss090);
-    if (!text.isEmpty())
-        element.setText(text);
-    return parent.appendChild(element);
+    return parent.appendTextElement(name, ns::rss090, text);
 }
 
 } // namespace model

@@ -307,11 +307,41 @@ QString readShown(QStringView markup, qsizetype enough)
     return shown.take();
 }
 
+// True when `text` shows as itself: no markup or reference, single blanks
+// between words and none at the ends, nothing to cut. Such a title (most
+// are) is shared rather than copied, so a day's news holds it once.
+bool showsAsItself(QStringView text, qsizetype maxChars)
+{
+    if (text.size() > maxChars)
+        return false;
+    bool blankBefore = true;  // no blank may open the text
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u' ') {
+            if (blankBefore)
+                return false;
+            blankBefore = true;
+            continue;
+        }
+        if (u == u'<' || u == u'&' || c.isSurrogate() || isBlank(u))
+            return false;
+        blankBefore = false;
+    }
+    return text.isEmpty() || !blankBefore;
+}
+
 } // namespace
 
 QString displayText(QStringView markup, qsizetype maxChars)
 {
     return shortened(readShown(markup, maxChars), maxChars);
+}
+
+QString displayText(const QString& markup, qsizetype maxChars)
+{
+    if (showsAsItself(markup, maxChars))
+        return markup;
+    return displayText(QStringView(markup), maxChars);
 }
 
 QString leadingText(QStringView markup, qsizetype count)

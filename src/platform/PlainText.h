@@ -22,6 +22,8 @@ inline constexpr qsizetype FullTitleLength = 4000;
 // ends with an ellipsis. Reading stops soon after that, so the cost follows
 // maxChars and not the title's length, unless the title is mostly markup.
 QString displayText(QStringView markup, qsizetype maxChars);
+// The same; a text that shows as itself comes back shared, not copied.
+QString displayText(const QString& markup, qsizetype maxChars);
 
 // The first `count` characters of the text displayText shows, without an
 // ellipsis: the start of a description standing in for a missing title.

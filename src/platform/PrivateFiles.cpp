@@ -9,12 +9,17 @@ namespace platform {
 
 bool writePrivateFile(const QString& path, const QByteArray& bytes, QString* errorText)
 {
+    return writePrivateFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); },
+                            errorText);
+}
+
+bool writePrivateFile(const QString& path, const std::function<bool(QIODevice&)>& write, QString* errorText)
+{
     QSaveFile file(path);
     // The new file takes the mode of the one it replaces unless told: set
     // before a byte is written, and before the rename makes it visible.
     const bool written = file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(bytes) == bytes.size() && file.commit();
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && write(file) && file.commit();
     if (!written && errorText)
         *errorText = file.errorString();
     return written;

@@ -8,6 +8,7 @@
 #include "platform/XsltTransform.h"
 
 #include <QFile>
+#include <QIODevice>
 
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -173,11 +174,31 @@ QByteArray XmlDocument::toBytes() const
     return bytes;
 }
 
+namespace {
+
+int writeToDevice(void* device, const char* buffer, int length)
+{
+    return static_cast<QIODevice*>(device)->write(buffer, length) == length ? length : -1;
+}
+
+// What toBytes gives, written as it is made: a day file of 100,000 items is
+// never held whole in memory, nor copied.
+bool writeDocument(xmlDocPtr doc, QIODevice& device)
+{
+    xmlSaveCtxtPtr save = xmlSaveToIO(writeToDevice, nullptr, &device, "UTF-8", XML_SAVE_FORMAT);
+    if (!save)
+        return false;
+    const bool written = xmlSaveDoc(save, doc) >= 0;
+    return xmlSaveClose(save) >= 0 && written;
+}
+
+} // namespace
+
 bool XmlDocument::save(const QString& path) const
 {
     if (!doc_)
         return false;
-    return writePrivateFile(path, toBytes());
+    return writePrivateFile(path, [this](QIODevice& device) { return writeDocument(doc_, device); });
 }
 
 } // namespace platform

@@ -263,6 +263,40 @@ XmlNode XmlNode::insertBefore(XmlNode newChild, XmlNode refChild)
     return XmlNode(child);
 }
 
+namespace {
+
+// The in-scope default namespace of `parent` when it is `namespaceUri`: what
+// a new unprefixed element of that namespace takes once its own declaration
+// has been dropped as redundant.
+xmlNsPtr inheritedDefaultNamespace(xmlNodePtr parent, const QByteArray& namespaceUri)
+{
+    xmlNsPtr ns = xmlSearchNs(parent->doc, parent, nullptr);
+    return ns && ns->href && namespaceUri == reinterpret_cast<const char*>(ns->href) ? ns : nullptr;
+}
+
+} // namespace
+
+XmlNode XmlNode::appendTextElement(const QString& qualifiedName, const QString& namespaceUri, const QString& text)
+{
+    if (!isElement())
+        return {};
+    const QualifiedName name = splitQualifiedName(qualifiedName);
+    xmlNsPtr ns = name.prefix.isEmpty() && !namespaceUri.isEmpty()
+        ? inheritedDefaultNamespace(node_, namespaceUri.toUtf8())
+        : nullptr;
+    if (!ns) {
+        XmlNode element = ownerDocument()->createElement(qualifiedName, namespaceUri);
+        if (!text.isEmpty())
+            element.setText(text);
+        return appendChild(element);
+    }
+    xmlNodePtr element = xmlNewDocNode(node_->doc, ns, xmlChars(name.local), nullptr);
+    xmlAddChild(node_, element);
+    if (!text.isEmpty())
+        replaceText(element, text);
+    return XmlNode(element);
+}
+
 XmlNode XmlNode::setAttributeNode(XmlNode attribute)
 {
     if (!isElement() || !attribute.isAttribute())

@@ -59,6 +59,11 @@ public:
     // and not yet in the tree. A null reference child appends at the end.
     XmlNode appendChild(XmlNode newChild);
     XmlNode insertBefore(XmlNode newChild, XmlNode refChild);
+    // Appends a new element holding `text` (setText's way), as
+    // ownerDocument()->createElement, setText and appendChild would give it.
+    // An element of the namespace this one is in, the common case of a file
+    // written out, is made in place: a day file has 100,000 of them.
+    XmlNode appendTextElement(const QString& qualifiedName, const QString& namespaceUri, const QString& text);
     // Sets an attribute made by XmlDocument::createAttribute on this element,
     // replacing an attribute of the same qualified name. Returns the attribute
     // as it now stands on the element.

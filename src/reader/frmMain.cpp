@@ -3,6 +3,7 @@
 #include "model/GeneralDate.h"
 #include "model/NewsError.h"
 #include "newsbar/TickerFile.h"
+#include "platform/FreedMemory.h"
 #include "platform/WebAddress.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/ClassicFont.h"
@@ -377,6 +378,7 @@ void frmMain::ShowNewsTree()
     FillNewsTree();
     moNews_->Save(dayCachePath(), 1);
     ticker::save(tickerFilePath(), tickerheadlines::newestHeadlines(*moNews_));
+    platform::returnFreedMemory();
     if (settings_.refreshNewsMin > 0 && !tmrRefresh_->isActive())
         tmrRefresh_->start();
 }

@@ -30,22 +30,21 @@ namespace {
 constexpr double DockedWidth = 3000;
 constexpr double DesignHeight = 4500;
 constexpr int TagRole = Qt::UserRole;
-constexpr int NewCountRole = Qt::UserRole + 1;
 constexpr std::chrono::milliseconds MoveShowDelay{150};
 // The frames of two windows under one window manager differ by a pixel or so.
 constexpr int PlacementSlack = 3;
 
 // A node whose line shows its text cut to ShownTitleLength and whose tooltip
 // shows it whole, up to FullTitleLength, unless a tooltip of its own was set
-// (a stale channel's error). The tooltip is made when it is asked for, not
-// for every node of a fill. It keeps its text folded for a find, so that a
-// phrase is looked for without making anything per node.
+// (a stale channel's error). A tree of 100,000 nodes holds what each node
+// answers once: the line, the tooltip and the font are made when the view
+// asks for them (for the rows it paints), from the text, which is shared
+// with the news, a key and a flag. It keeps its text folded for a find, so
+// that a phrase is looked for without making anything per node.
 class NewsNode final : public QTreeWidgetItem {
 public:
-    NewsNode(const QString& text, const QString& description)
-        : QTreeWidgetItem(QStringList{platform::shortened(text, platform::ShownTitleLength)}),
-          text_(platform::shortened(text, platform::FullTitleLength)),
-          description_(description)
+    NewsNode(const QString& text, const QString& key, const QString& description)
+        : text_(platform::shortened(text, platform::FullTitleLength)), key_(key), description_(description)
     {
     }
 
@@ -76,35 +75,64 @@ public:
         setHidden(hiddenByFind_);
     }
 
+    void showBold(bool bold)
+    {
+        if (bold_ == bold)
+            return;
+        bold_ = bold;
+        emitDataChanged();
+    }
+
+    void showNewCount(int count)
+    {
+        newCount_ = count;
+        emitDataChanged();
+    }
+
     QVariant data(int column, int role) const override
     {
-        const QVariant value = QTreeWidgetItem::data(column, role);
-        if (role == Qt::ToolTipRole && column == 0 && !value.isValid())
-            return plainToolTip(text_ + newCountLine());
-        return value;
+        if (column != 0)
+            return QTreeWidgetItem::data(column, role);
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return platform::shortened(text_, platform::ShownTitleLength);
+        case TagRole:
+            return key_;
+        case Qt::FontRole:
+            return treeWidget() ? QVariant(withWeight(treeWidget()->font(), bold_)) : QVariant();
+        case Qt::ToolTipRole: {
+            const QVariant own = QTreeWidgetItem::data(column, role);
+            return own.isValid() ? own : QVariant(plainToolTip(text_ + newCountLine()));
+        }
+        default:
+            return QTreeWidgetItem::data(column, role);
+        }
     }
 
 private:
+    static QFont withWeight(QFont font, bool bold)
+    {
+        font.setBold(bold);
+        return font;
+    }
+
     QString newCountLine() const
     {
-        const int count = QTreeWidgetItem::data(0, NewCountRole).toInt();
-        if (count <= 0)
+        if (newCount_ <= 0)
             return {};
-        return count == 1 ? QStringLiteral("\n1 new item") : QStringLiteral("\n%1 new items").arg(count);
+        return newCount_ == 1 ? QStringLiteral("\n1 new item") : QStringLiteral("\n%1 new items").arg(newCount_);
     }
 
     QString text_;
+    QString key_;
     QString description_;  // shared with the news it shows until the first find
     QString findText_;
+    int newCount_ = 0;
+    bool bold_ = false;
     bool folded_ = false;
     bool hiddenByFind_ = false;
 };
-
-QFont withWeight(QFont font, bool bold)
-{
-    font.setBold(bold);
-    return font;
-}
 
 // A tree that tells when a key moved its selection; a selection set by the
 // program or by the mouse is not a move.
@@ -265,12 +293,11 @@ QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTree
 {
     if (nodesByKey_.contains(key))
         return nullptr;
-    auto* node = new NewsNode(text, description);
-    node->setData(0, TagRole, key);
+    auto* node = new NewsNode(text, key, description);
     if (parent) {
         parent->addChild(node);
     } else {
-        node->setFont(0, withWeight(tvwMenu_->font(), true));
+        node->showBold(true);
         tvwMenu_->addTopLevelItem(node);
         node->setExpanded(true);
     }
@@ -289,13 +316,14 @@ void frmMenu::markStale(QTreeWidgetItem* node, const QString& reason)
 
 void frmMenu::showItemNew(QTreeWidgetItem* node, bool isNew)
 {
-    node->setFont(0, withWeight(tvwMenu_->font(), isNew));
+    static_cast<NewsNode*>(node)->showBold(isNew);
 }
 
 void frmMenu::showNewCount(QTreeWidgetItem* channelNode, int newItems)
 {
-    channelNode->setFont(0, withWeight(tvwMenu_->font(), newItems > 0));
-    channelNode->setData(0, NewCountRole, newItems);
+    auto* node = static_cast<NewsNode*>(channelNode);
+    node->showBold(newItems > 0);
+    node->showNewCount(newItems);
 }
 
 // The keys show in the menu; the tree's key filter runs them, so they act
@@ -333,7 +361,7 @@ bool frmMenu::runNodeActionKey(const QKeyEvent* event)
 
 QTreeWidgetItem* frmMenu::nodeByKey(const QString& key) const
 {
-    return nodesByKey_.value(key);
+    return nodesByKey_.find(key);
 }
 
 bool frmMenu::selectNodeByKey(const QString& key)

@@ -2,8 +2,8 @@
 
 #include "platform/SettingsStore.h"
 #include "platform/desktop/DeferredUnload.h"
+#include "windows/NodeIndex.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTimer>
@@ -141,7 +141,7 @@ private:
     QLineEdit* findBox_ = nullptr;
     // Nodes added while a phrase stands are narrowed once the adding is done.
     QTimer refind_;
-    QHash<QString, QTreeWidgetItem*> nodesByKey_;
+    NodeIndex nodesByKey_;
     QList<QAction*> nodeActions_;
     std::function<bool()> escapeStops_;
     QString url_;

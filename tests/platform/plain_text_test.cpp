@@ -60,6 +60,24 @@ TEST(DisplayText, ShowsWhatAPageWouldShowAsOneLineOfText)
         EXPECT_EQ(displayText(c.markup, Unbounded), c.text) << c.name;
 }
 
+// A day's news holds each title once: a title that shows as written is
+// shared, and anything that would change it still goes through the reading.
+TEST(DisplayText, ATitleThatShowsAsWrittenIsSharedNotCopied)
+{
+    const QString plain = utf8("Headline 7 of channel 3: 100% sure?");  // allocated, as a parsed title is
+    EXPECT_TRUE(displayText(plain, platform::FullTitleLength).isSharedWith(plain));
+    const Shown nearlyPlain[] = {
+        {"two blanks", "a  b", "a b"},
+        {"blank at the start", " a", "a"},
+        {"blank at the end", "a ", "a"},
+        {"no-break space", QStringLiteral("a") + QChar(0xA0) + "b", "a b"},
+        {"tab", "a\tb", "a b"},
+        {"over the bound", QString(11, u'x'), QString(9, u'x') + utf8("\xE2\x80\xA6")},
+    };
+    for (const Shown& c : nearlyPlain)
+        EXPECT_EQ(displayText(c.markup, 10), c.text) << c.name;
+}
+
 TEST(DisplayText, CutsALongTextToTheBoundWithAnEllipsis)
 {
     const QString smile = utf8("\xF0\x9F\x98\x80");
