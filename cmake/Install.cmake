@@ -59,11 +59,12 @@ install(FILES ${CMAKE_BINARY_DIR}/installed/org.headliner.Headliner.metainfo.xml
 install(FILES data/headliner.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(DIRECTORY data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
-# Written by other parts of the tree; installed once they are there.
+# The manual pages, compressed as man and Debian expect them.
 foreach(page headliner.1 headliner-news.1)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/docs/man/${page})
-    install(FILES docs/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  endif()
+  execute_process(COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/docs/man/${page}
+                  OUTPUT_FILE ${CMAKE_BINARY_DIR}/installed/${page}.gz COMMAND_ERROR_IS_FATAL ANY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/man/${page})
+  install(FILES ${CMAKE_BINARY_DIR}/installed/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 # The copyright and the changelog, compressed as Debian keeps them.
 execute_process(COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/changelog

@@ -2,7 +2,7 @@
 # Installs the build into a temporary prefix and checks the layout: the
 # programs in libexec/headliner, their shared files (scripts runnable) in
 # share/headliner, commands on bin/ that still find those files, the menu
-# entry, icons and metainfo; and where an installed program and one run from
+# entry, icons, metainfo and manual pages; and where an installed program and one run from
 # its build tree keep the files they write.
 # Usage: install_layout.sh BUILD_FOLDER SOURCE_FOLDER
 set -eu
@@ -38,7 +38,8 @@ done
 for file in share/applications/org.headliner.Headliner.desktop \
     share/icons/hicolor/scalable/apps/headliner.svg \
     share/metainfo/org.headliner.Headliner.metainfo.xml \
-    share/doc/headliner/copyright share/doc/headliner/changelog.gz; do
+    share/doc/headliner/copyright share/doc/headliner/changelog.gz \
+    share/man/man1/headliner.1.gz share/man/man1/headliner-news.1.gz; do
   [ -f "$prefix/$file" ] || fail "missing $prefix/$file"
 done
 for size in 16 22 24 32 48 64 128 256; do
