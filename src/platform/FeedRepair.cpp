@@ -276,7 +276,8 @@ private:
     void replace(size_t at, std::string_view with)
     {
         if (!copying_) {
-            out_.reserve(static_cast<qsizetype>(text_.size() + text_.size() / 64 + 16));
+            const size_t room = text_.size() + text_.size() / 64 + 16;
+            out_.reserve(static_cast<qsizetype>(room));
             copying_ = true;
         }
         out_.append(text_.data() + flushed_, static_cast<qsizetype>(at - flushed_));

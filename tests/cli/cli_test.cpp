@@ -160,7 +160,7 @@ TEST(ChannelVerb, EveryFixtureGivesItsRecordedJson)
 {
     const QString root = testsupport::fixture(QString());
     const QRegularExpression stamp(QStringLiteral(R"re("changeDate":"[^"]*")re"));
-    for (const QString folder : {QStringLiteral("feeds"), QStringLiteral("cache")}) {
+    for (const QString& folder : {QStringLiteral("feeds"), QStringLiteral("cache")}) {
         const QStringList names = QDir(root + folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
         ASSERT_FALSE(names.isEmpty()) << folder.toStdString();
         for (const QString& name : names) {

@@ -17,8 +17,8 @@ const QByteArray monday = "Mon, 07 Dec 2026 10:00:00 GMT";
 // What the server holds for a feed.
 struct Version {
     QString title;
-    QByteArray etag;
-    QByteArray lastModified;
+    QByteArray etag = {};  // a case names only the validators its server sends
+    QByteArray lastModified = {};
     bool ignoreConditions = false;
 };
 

@@ -102,7 +102,7 @@ TEST(ReaderTree, FindLooksThroughTitlesAndDescriptionsAsTheyRead)
     frmMenu* tree = reader.newsTree();
     const auto shown = [tree] {
         QStringList keys;
-        for (const QString& key : {"1/", "1/1", "1/2", "1/3"}) {
+        for (const QString& key : QStringList{"1/", "1/1", "1/2", "1/3"}) {
             if (!tree->nodeByKey(key)->isHidden())
                 keys << key;
         }
@@ -157,7 +157,7 @@ TEST(ReaderTree, ChoosingANodeReachesTheReaderWhichSelectsItsNode)
 
     reader.ShowNewsItem("1/2");
     EXPECT_EQ(tree->tvwMenu()->currentItem(), tree->nodeByKey("1/2"));
-    for (const QString& path : {"", "x/1", "1/x", "9/", "1/99", "1/2/3", "99999999999/"})
+    for (const QString& path : QStringList{"", "x/1", "1/x", "9/", "1/99", "1/2/3", "99999999999/"})
         reader.ShowNewsItem(path);  // unknown or malformed: nothing shown, nothing thrown
     // "1/2/3" names channel 1, but no node has that key: the selection stays.
     EXPECT_EQ(tree->tvwMenu()->currentItem(), tree->nodeByKey("1/2"));

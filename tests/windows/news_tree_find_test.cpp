@@ -44,7 +44,7 @@ protected:
     QStringList shownKeys() const
     {
         QStringList keys;
-        for (const QString& key : {"1/", "1/1", "1/2", "2/", "2/1", "2/2", "3/"}) {
+        for (const QString& key : QStringList{"1/", "1/1", "1/2", "2/", "2/1", "2/2", "3/"}) {
             if (!tree.nodeByKey(key)->isHidden())
                 keys << key;
         }

@@ -89,7 +89,7 @@ TEST_F(NewsTreeTest, SavedPlacementAppliesOnlyWithFourNumbers)
 TEST_F(NewsTreeTest, SavedPlacementOffEveryScreenIsBroughtOntoOne)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const QString& saved : {"300000,300000,3000,5000", "-300000,-300000,3000,5000", "0,0,400000,400000"}) {
+    for (const QString& saved : QStringList{"300000,300000,3000,5000", "-300000,-300000,3000,5000", "0,0,400000,400000"}) {
         SCOPED_TRACE(saved.toStdString());
         store().SaveSetting("Settings", "frmMenuPos", saved);
         frmMenu window(store(), &reader);
@@ -272,8 +272,8 @@ TEST(StoredPlacement, TextsInBothFormsAndWhatIsRefused)
     EXPECT_EQ(platform::desktop::placementText({100, 200.4, 3000, 5000}), "100,200,3000,5000");
     EXPECT_EQ(parsePlacement(" 100, 200.5 ,3000,5000"), (OuterTwips{100, 200.5, 3000, 5000}));
     EXPECT_EQ(parsePlacement("-491505,0,491505,1"), (OuterTwips{-491505, 0, 491505, 1})) << "the far edge";
-    for (const QString& refused : {"", "1,2,3", "1,2,3,4,5", "1,,3,4", "a,2,3,4", "1;2;3;4", "inf,0,3000,5000",
-                                   "0,nan,3000,5000", "0,0,1e300,5000", "0,0,3000,-491506"})
+    for (const QString& refused : QStringList{"", "1,2,3", "1,2,3,4,5", "1,,3,4", "a,2,3,4", "1;2;3;4",
+                                              "inf,0,3000,5000", "0,nan,3000,5000", "0,0,1e300,5000", "0,0,3000,-491506"})
         EXPECT_FALSE(parsePlacement(refused)) << refused.toStdString();
 }
 
