@@ -12,7 +12,10 @@ FeedPrefetch::FeedPrefetch(platform::FetchLimits limits, ValidatorLookup validat
     for (const QString& location : turns) {
         const int turn = int(turns_.size());
         const QString server = platform::DocumentFetch::serverOf(location);
-        turns_.push_back(Transfer{location, server});
+        Transfer transfer;
+        transfer.location = location;
+        transfer.server = server;
+        turns_.push_back(std::move(transfer));
         turnByLocation_.insert(location, turn);
         if (!server.isEmpty())  // files are read in their turn
             servers_[server].waiting.push_back(turn);
