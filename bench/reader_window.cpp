@@ -178,15 +178,18 @@ BENCHMARK(BM_FindKeyPress)
     ->Unit(benchmark::kMillisecond);
 
 // After a fill, the keyboard arriving in the find box (Ctrl+F), then the
-// first key typed there: every node's text is folded between the two.
+// first key typed there: every node's text is folded by then, in idle time
+// after the fill or, what is left of it, as the keyboard arrives.
 // Sizes run at 10,000, 40,000 and 100,000 items; the goal for each is the
 // same 100 ms at 100,000. timed 0: the first key typed, "s", which every
 // item's description holds and no channel's title, so every item is looked
-// at; 1: Ctrl+F.
+// at; 1: Ctrl+F straight after the fill, with no idle time at all; 2: Ctrl+F
+// once the program has been idle.
 void BM_FirstFindAfterAFill(benchmark::State& state)
 {
     const int itemsPerChannel = int(state.range(0));
     const bool timesFocus = state.range(1) != 0;
+    const bool idleFirst = state.range(1) == 2;
     Folder folder(itemsPerChannel);
     frmMain reader(folder.services());
     reader.Load();
@@ -199,6 +202,8 @@ void BM_FirstFindAfterAFill(benchmark::State& state)
         tree->focusTree();
         reader.FillNewsTree();
         QCoreApplication::processEvents();
+        while (idleFirst && tree->foldingAhead())
+            QCoreApplication::processEvents();
         if (!timesFocus) {
             tree->focusFindBox();
             QCoreApplication::processEvents();
@@ -216,7 +221,7 @@ void BM_FirstFindAfterAFill(benchmark::State& state)
 }
 BENCHMARK(BM_FirstFindAfterAFill)
     ->ArgNames({"items_per_channel", "timed"})
-    ->ArgsProduct({{100, 400, 1000}, {0, 1}})
+    ->ArgsProduct({{100, 400, 1000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 // One channel whose second item has a title of 12 MB: words (`blanks` 0),

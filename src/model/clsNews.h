@@ -112,7 +112,8 @@ public:
     bool TrySave(const QString& sPath, std::int32_t lFormat);
     // Removes every channel; Locations and the error record stay.
     void Clear();
-    // A new document in the first format holding every channel and item.
+    // A new document in the first format holding every channel and item: what
+    // the export transforms, and the measure of the day file written without it.
     std::unique_ptr<platform::XmlDocument> Serialize() const;
     std::int32_t LastErrNumber() const { return lastErrNumber_; }
     QString LastErrDescription() const { return lastErrDescription_; }

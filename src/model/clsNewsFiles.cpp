@@ -2,6 +2,7 @@
 #include "model/clsNews.h"
 
 #include "model/CacheValidators.h"
+#include "model/DayFileWriter.h"
 #include "model/Namespaces.h"
 #include "model/NewsError.h"
 #include "platform/PrivateFiles.h"
@@ -19,6 +20,13 @@ bool saveDocument(const platform::XmlDocument& document, const QString& path)
 {
     platform::makePrivateFolder(QFileInfo(path).absolutePath());
     return document.save(path);
+}
+
+// The day file written from the news as held, in the folder made the same way.
+bool saveDayFile(const ChannelCollection& channels, const QString& path)
+{
+    platform::makePrivateFolder(QFileInfo(path).absolutePath());
+    return platform::writePrivateFile(path, [&channels](QIODevice& device) { return writeDayFile(channels, device); });
 }
 
 const QString cacheSource = QStringLiteral("News.LoadFromCache");
@@ -88,7 +96,7 @@ bool clsNews::TrySave(const QString& sPath, std::int32_t lFormat)
     try {
         switch (lFormat) {
         case 1:
-            return saveDocument(*Serialize(), sPath);
+            return saveDayFile(channels_, sPath);
         case 2:
             return SaveAsOCS(sPath);
         default:

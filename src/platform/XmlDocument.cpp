@@ -181,7 +181,7 @@ int writeToDevice(void* device, const char* buffer, int length)
     return static_cast<QIODevice*>(device)->write(buffer, length) == length ? length : -1;
 }
 
-// What toBytes gives, written as it is made: a day file of 100,000 items is
+// What toBytes gives, written as it is made: an export of 100,000 items is
 // never held whole in memory, nor copied.
 bool writeDocument(xmlDocPtr doc, QIODevice& device)
 {

@@ -8,6 +8,7 @@
 #include "platform/desktop/Twips.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "windows/ReaderSettings.h"
+#include "windows/TreeFoldAhead.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -167,6 +168,8 @@ frmMenu::frmMenu(platform::SettingsStore store, QWidget* owner)
 
     tvwMenu_ = new KeyMovedTree(this, [this] { movedByKey(); });
     tvwMenu_->setObjectName(QStringLiteral("tvwMenu"));
+    foldAhead_ = std::make_unique<windows::TreeFoldAhead>(
+        tvwMenu_, [](QTreeWidgetItem* node) { static_cast<NewsNode*>(node)->fold(); });
     tvwMenu_->setHeaderHidden(true);
     tvwMenu_->setColumnCount(1);
     tvwMenu_->setUniformRowHeights(true);
@@ -221,17 +224,18 @@ void frmMenu::focusFindBox()
     findBox_->selectAll();
 }
 
-// Folding every node costs more than a key's find over folded ones: done as
-// the keyboard arrives, before the user has typed, the first key after a fill
-// costs what any other does.
+// Folding every node costs more than a key's find over folded ones: done in
+// idle time after a fill, and whatever is left as the keyboard arrives,
+// before the user has typed, the first key after a fill costs what any
+// other does.
 void frmMenu::foldAhead()
 {
-    for (int c = 0; c < tvwMenu_->topLevelItemCount(); ++c) {
-        auto* channel = static_cast<NewsNode*>(tvwMenu_->topLevelItem(c));
-        channel->fold();
-        for (int i = 0; i < channel->childCount(); ++i)
-            static_cast<NewsNode*>(channel->child(i))->fold();
-    }
+    foldAhead_->finish();
+}
+
+bool frmMenu::foldingAhead() const
+{
+    return foldAhead_->pending();
 }
 
 // One pass over the nodes; a channel is decided once its items are.
@@ -286,6 +290,7 @@ void frmMenu::clearNodes()
     moveShow_.stop();
     nodesByKey_.clear();
     tvwMenu_->clear();
+    foldAhead_->restart();
 }
 
 QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTreeWidgetItem* parent,
@@ -302,6 +307,7 @@ QTreeWidgetItem* frmMenu::addNode(const QString& text, const QString& key, QTree
         node->setExpanded(true);
     }
     nodesByKey_.insert(key, node);
+    foldAhead_->resume();
     if (!findBox_->text().isEmpty() && !refind_.isActive())
         refind_.start();
     return node;

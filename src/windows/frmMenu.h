@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QKeyEvent;
@@ -18,6 +19,10 @@ class QLineEdit;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace windows {
+class TreeFoldAhead;
+}
 
 // The news tree: a small tool window beside the reader listing one node per
 // channel and per item, each keyed and tagged with its path. Choosing a node
@@ -91,6 +96,8 @@ public:
     // Shows the window and puts the keyboard in the find box, its phrase
     // selected so that typing replaces it.
     void focusFindBox();
+    // True while nodes are still being readied for a find in idle time.
+    bool foldingAhead() const;
 
     // The outer rectangle, in pixels, of the window docked inside the right
     // edge of `owner` as it stands (maximised or not): as wide as the docked
@@ -141,6 +148,8 @@ private:
     QLineEdit* findBox_ = nullptr;
     // Nodes added while a phrase stands are narrowed once the adding is done.
     QTimer refind_;
+    // Nodes readied for a find while the program is idle.
+    std::unique_ptr<windows::TreeFoldAhead> foldAhead_;
     NodeIndex nodesByKey_;
     QList<QAction*> nodeActions_;
     std::function<bool()> escapeStops_;

@@ -1,5 +1,6 @@
 #include "ModelTestSupport.h"
 
+#include "model/clsNews.h"
 #include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,28 @@ QStringList childElementNames(const platform::XmlNode& node)
             names.append(platform::XmlNode(child).nodeName());
     }
     return names;
+}
+
+model::clsNewsChannel& addChannel(model::clsNews& news, const QString& location, const QStringList& fields,
+                                  const QStringList& items)
+{
+    auto channel = std::make_unique<model::clsNewsChannel>();
+    channel->setLocation(location);
+    channel->setChangeDate(fields.value(0));
+    channel->setTitle(fields.value(1));
+    channel->setLink(fields.value(2));
+    channel->setDescription(fields.value(3));
+    for (const QString& item : items) {
+        const QStringList parts = item.split('|');
+        model::clsNewsItem newsItem;
+        newsItem.setTitle(parts.value(0));
+        newsItem.setURL(parts.value(1));
+        newsItem.setDescription(parts.value(2));
+        channel->Items().push_back(newsItem);
+    }
+    model::clsNewsChannel& added = *channel;
+    news.Channels().add(location, std::move(channel));
+    return added;
 }
 
 } // namespace modeltest

@@ -43,6 +43,10 @@ QByteArray rssFeed(const QString& channelTitle, const QStringList& items = {});
 
 } // namespace modeltest
 
+namespace model {
+class clsNews;
+class clsNewsChannel;
+}
 namespace platform {
 class XmlNode;
 }
@@ -51,5 +55,10 @@ namespace modeltest {
 
 // Names, as written, of the element children of `node`, in order.
 QStringList childElementNames(const platform::XmlNode& node);
+
+// Adds a channel built by hand to `news`: fields are its date, title, link
+// and description; items are title|URL|description.
+model::clsNewsChannel& addChannel(model::clsNews& news, const QString& location, const QStringList& fields,
+                                  const QStringList& items = {});
 
 } // namespace modeltest

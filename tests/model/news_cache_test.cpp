@@ -13,6 +13,7 @@ using model::clsNews;
 using model::clsNewsChannel;
 using platform::XmlDocument;
 using platform::XmlNode;
+using modeltest::addChannel;
 using modeltest::fixture;
 
 namespace {
@@ -41,29 +42,6 @@ QStringList snapshots(const clsNews& news)
     for (const auto& channel : news.Channels())
         all.append(snapshot(*channel));
     return all;
-}
-
-// Adds a channel built by hand, with items of title|URL|description.
-clsNewsChannel& addChannel(clsNews& news, const QString& location, const QStringList& fields,
-                           const QStringList& items = {})
-{
-    auto channel = std::make_unique<clsNewsChannel>();
-    channel->setLocation(location);
-    channel->setChangeDate(fields.value(0));
-    channel->setTitle(fields.value(1));
-    channel->setLink(fields.value(2));
-    channel->setDescription(fields.value(3));
-    for (const QString& item : items) {
-        const QStringList parts = item.split('|');
-        model::clsNewsItem newsItem;
-        newsItem.setTitle(parts.value(0));
-        newsItem.setURL(parts.value(1));
-        newsItem.setDescription(parts.value(2));
-        channel->Items().push_back(newsItem);
-    }
-    clsNewsChannel& added = *channel;
-    news.Channels().add(location, std::move(channel));
-    return added;
 }
 
 class NewsCache : public ::testing::Test {
