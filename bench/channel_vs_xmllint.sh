@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whole-process comparison: `headliner-news channel --json` against
 # `xmllint --noout` on the same generated feed, median wall time of 5
 # alternating runs each, and the program's peak memory (GNU time) beside the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A web page's feeds at 1x, 2x and 4x its base size: a head naming many
 // feeds (half of them twice), a long page whose head names one, and the
 // look for a root element past a long prolog. Each must grow linearly: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feed HTML through the sanitiser at 1x, 2x and 4x its base size, each
 // beside a bare libxml2 HTML parse of the same text: realistic description
 // markup, and the shapes a hostile feed would send. Every shape must grow

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing the day file of a collection of 100 channels of 100 items, and
 // reading it back.
 #include "bench_day_file.h"

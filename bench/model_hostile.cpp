@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile feed shapes loaded at 1x, 2x and 4x their base size, each beside a
 // bare libxml2 parse of the same bytes. Every load must grow linearly: the
 // time per unit (items_per_second) stays flat from 1x to 4x, and the load

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading and normalising a feed from a local file, beside a bare libxml2
 // parse of the same bytes, at 10,000 items (about 4 MB), and at 9,000 items
 // and twice and four times that: the times must grow in step with the size

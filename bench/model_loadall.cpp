@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LoadAllChannels over feed locations on loopback servers (each one a
 // server of its own: a host and port), each answering after a delay.
 //

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The news bar as a whole program: the share of one core that `headliner`
 # uses while its strip scrolls, read from /proc/PID/stat (user + system
 # time) over a window of real time after the bar has settled. The program

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The news bar under a large ticker.
 // BM_ScrollingBar: CPU time the running bar uses while its strip scrolls,
 // as process CPU time per second of real time, for 50 to 20,000 headlines

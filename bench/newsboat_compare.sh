@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whole-process comparison: `headliner-news fetch --cache FILE` against
 # `newsboat -x reload` (6 reload threads) on the same feeds, served by a
 # loopback server that answers each one after a delay. Median wall time of

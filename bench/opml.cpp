@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Importing an OPML list of many feeds, nested in folders and with every
 // other address repeated in other letter case, and writing such a list.
 // Run at 1x, 2x and 4x the outlines: the time per outline should stay flat.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text a title shows as (platform::displayText).
 // BM_DisplayTextOfMarkup: titles that are mostly markup, so every character
 // is read: tags with quoted attributes, comments, code, known and unknown

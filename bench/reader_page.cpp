@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time from choosing a channel to its page standing in the embedded browser's
 // body: page text built, handed over, body replaced. The template is already
 // loaded, as it is for every choice after the first. A channel of 100 items

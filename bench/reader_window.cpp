@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader window with a day's news: start-up from the day file until the
 // tree is filled, filling the tree alone (from its first state, and keeping a
 // place the user left: the second may cost at most 10% more), finding a node

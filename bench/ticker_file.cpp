@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bar's own ticker file: made fit and written for 50 stories whose titles
 // are hostile (long, full of line breaks), then parsed back by the bar, at
 // 1x, 2x and 4x the title length.

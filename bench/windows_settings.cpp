@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog with long location lists: filling the list with the
 // feeds' titles and failures and sizing its columns, saving one more
 // location (checked against every row), and reading a long refresh text.

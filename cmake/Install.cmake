@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` and the package put where: the programs in
 # libexec/headliner, their shared files in share/headliner, the commands on
 # bin/, the desktop entry, icons and metainfo under share/, and the manual

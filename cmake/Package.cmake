@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package that scripts/package.sh makes with `cpack -G DEB` from a
 # Release build: what cmake --install puts under /usr, with the dependencies
 # dpkg-shlibdeps finds from the linked libraries.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Removes the files listed in MANIFEST (install_manifest.txt), links
 # included; the folders they leave empty stay.
 #   cmake -D MANIFEST=build/install_manifest.txt -P cmake/Uninstall.cmake

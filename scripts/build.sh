@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, configures once and builds. Used by run.sh and
 # test.sh. CMake options given as arguments (-DNAME=VALUE) apply to a new
 # build folder and are set in one already configured when its cache holds

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures build folder FOLDER once (Ninja, RelWithDebInfo, ccache when
 # present), passing any further options to CMake. Used by build.sh, fuzz.sh
 # and sanitize.sh; a folder already configured is left as it is.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzzes every input Headliner reads from strangers: builds the targets of
 # tests/fuzz with clang-16, libFuzzer, AddressSanitizer and UBSan in
 # build-fuzz (installing the compiler when missing), then runs each for

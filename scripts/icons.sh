@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the icon data/headliner.svg as the PNG sizes of the hicolor theme
 # into data/icons/ (committed; run again after changing the SVG).
 set -eu

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian 12 packages Headliner needs to build and test, only the
 # ones that are missing. Runs apt as root, or through sudo. Packages named as
 # arguments are wanted too (scripts/fuzz.sh adds its compiler this way).

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Puts the project's copyright and licence lines at the top of every source,
 # script, style sheet, template and build file that does not carry them yet,
 # in that file's own comment syntax: after a "#!" line, an XML declaration or
@@ -35,7 +38,8 @@ project_files() {
 # Files covered by .reuse/dep5 or that are not ours to mark.
 excluded() {
   case "$1" in
-    LICENSE | .reuse/* | .ci/* | *.md | docs/* | tests/fixtures/* | tests/fuzz/regressions/*) return 0 ;;
+    LICENSE | .reuse/* | .ci/* | *.md | docs/* | tests/fixtures/* | tests/fuzz/regressions/* \
+      | data/changelog | data/copyright) return 0 ;;
     *.png | *.svg | *.json | */.keep) return 0 ;;
   esac
   return 1
@@ -46,8 +50,8 @@ syntax_of() {
   case "$1" in
     *.cpp | *.h) echo cpp ;;
     *.sh | *.py | *.bat | *.cmake | CMakeLists.txt | */CMakeLists.txt | *.txt | *.dict | *.supp | *.desktop | *.toml \
-      | .gitignore | */.gitignore | .clang-format | .clang-tidy | .editorconfig) echo hash ;;
-    *.xsl | *.xml | *.htm | *.html) echo xml ;;
+      | *.desktop.in | .gitignore | */.gitignore | .clang-format | .clang-tidy | .editorconfig) echo hash ;;
+    *.xsl | *.xml | *.xml.in | *.htm | *.html) echo xml ;;
     *.css) echo css ;;
     *.[1-8]) echo roff ;;
     *)

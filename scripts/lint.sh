@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs clang-tidy-16 with the bug-finding checks of .clang-tidy over every
 # source file of ours in build/compile_commands.json (moc output left out),
 # installing clang-tidy-16 first when it is missing; Debian 12's clang-tidy

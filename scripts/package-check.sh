@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs a built package into a fresh, minimal Debian 12 tree, as a user of
 # a new system would: runs `headliner-news --help`, starts `headliner` under
 # Xvfb as an ordinary user for a few seconds, purges the package and lists

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package headliner_<version>_amd64.deb from a Release build
 # in build-release/ with CPack, and runs lintian on it.
 #

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Headliner (installing missing packages first) and starts it.
 # Started with sudo, it builds as root but starts the program as the user who
 # called sudo, in that user's home and on that user's display: news and

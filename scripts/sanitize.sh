@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the whole test suite with AddressSanitizer and UBSan (the system
 # compiler) in build-asan and runs it: any memory fault, leak or undefined
 # behaviour fails the test that caused it. Benchmarks are left out.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the README's screenshots: the news bar and the reader with news in it,
 # from the project's own feed fixtures, on a virtual screen (Xvfb) with the
 # openbox window manager. Writes docs/newsbar.png and docs/reader.png.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Headliner (installing missing packages first) with warnings as
 # errors and runs every test, headless, then fuzzes each input the program
 # reads for a short while (scripts/fuzz.sh). HEADLINER_FUZZ_SECONDS sets the

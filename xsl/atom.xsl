@@ -1,4 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
+<!-- SPDX-FileCopyrightText: 2026 The Headliner developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <!--
   atom.xsl - reads feeds whose root element is "feed" in the Atom 1.0
   namespace (http://www.w3.org/2005/Atom) or the Atom 0.3 namespace

@@ -1,4 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
+<!-- SPDX-FileCopyrightText: 2026 The Headliner developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <!--
   moreover.xsl - reads feeds whose root element is "moreovernews": a flat
   list of "article" elements, each with url, headline_text, source,

@@ -1,4 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
+<!-- SPDX-FileCopyrightText: 2026 The Headliner developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <!--
   rdf.xsl - reads feeds whose root element is "rdf:RDF": RDF site summaries
   in RSS 0.90 (default namespace http://my.netscape.com/rdf/simple/0.9/) and

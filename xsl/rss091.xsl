@@ -1,4 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
+<!-- SPDX-FileCopyrightText: 2026 The Headliner developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <!--
   rss091.xsl - reads feeds whose root element is "rss": RSS 0.91, 0.92 and
   2.0, and the sloppy variants met in practice (an RSS 2.0 document that puts

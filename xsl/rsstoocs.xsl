@@ -1,4 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
+<!-- SPDX-FileCopyrightText: 2026 The Headliner developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <!--
   rsstoocs.xsl - turns Headliner's day file into an Open Content Syndication
   style RDF directory, the "Open Syndication" export.

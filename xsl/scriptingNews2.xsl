@@ -1,4 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
+<!-- SPDX-FileCopyrightText: 2026 The Headliner developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <!--
   scriptingNews2.xsl - reads feeds whose root element is "scriptingNews"
   (format version 2.0b1). The channel is described by header/channelTitle,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Error numbers the platform layer reports in a document's parse-error record

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "reader/NewsPageText.h"
 
 #include "platform/HtmlSanitizer.h"

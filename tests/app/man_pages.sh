@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The manual pages render without warnings, carry the project's version, and
 # name every verb and option the programs' own help names.
 # Usage: man_pages.sh SOURCE_FOLDER PROGRAM_FOLDER VERSION

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Validates the installed desktop entry and AppStream metainfo with the tools
 # of desktop-file-utils and appstream; skipped (77) when neither is installed.
 # Usage: desktop_files.sh BUILD_FOLDER

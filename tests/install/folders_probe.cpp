@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the folders the program chooses where it lies, one "name=path" a
 // line: install_layout.sh copies it into an installed tree and runs it there,
 // and runs it from the build tree, to see where the files would land.

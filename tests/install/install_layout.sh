@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary prefix and checks the layout: the
 # programs in libexec/headliner, their shared files (scripts runnable) in
 # share/headliner, commands on bin/ that still find those files, the menu

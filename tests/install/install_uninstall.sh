@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary prefix and runs the uninstall target:
 # every file and link the install made is gone, only empty folders stay.
 # Usage: install_uninstall.sh BUILD_FOLDER

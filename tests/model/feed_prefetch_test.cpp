@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What waits ahead of its turn stays within its bounds, and the feed whose
 // turn has come goes whatever those bounds say.
 #include "model/FeedPrefetch.h"

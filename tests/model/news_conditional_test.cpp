@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A download asks each server only for what changed since the channel it
 // replaces was read; "304 Not Modified" keeps that channel.
 #include "NewsLoadingFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading every feed fetches several at once, yet what the owner sees stays
 // one location after another: events, numbers, the error record, Busy.
 #include "NewsLoadingFixture.h"

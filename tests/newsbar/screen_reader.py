@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Headliner developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the news bar as a screen reader does, over the accessibility bus.
 
 Usage: screen_reader.py PID HEADLINE...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program writes holds the user's news or feed list, and a feed
 // address can carry a private token: only the user may read those files,
 // also where an older file that others could read is replaced, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feed HTML written as a hostile feed author would, shown the way a user
 // sees it: chosen in the reader's tree, in the embedded browser or in the
 // default browser's page file. Each attack reaches the page defused.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader's download object over a bare collection: what a Stop and the
 // edits kept during a download leave for the download that follows.
 #include "reader/NewsDownload.h"

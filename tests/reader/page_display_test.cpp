@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Showing page texts from the reader: the embedded browser (real web engine,
 // one view shared by the tests) and the question asked when it cannot be made.
 

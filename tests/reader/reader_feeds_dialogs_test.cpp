@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader's exchange with the settings dialog (modal, by "Feeds", and the
 // shared modeless one, by "Add Feeds" and the suggested feeds) and its
 // "Fav Feeds" and "Search" windows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Downloads that lose nothing: failing and stopped feeds keep their news,
 // failures are told once, and what the user does during a download (edits,
 // Refresh, clicks in the tree) is neither lost nor mixed up.

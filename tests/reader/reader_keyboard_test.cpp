@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading with the keyboard: moving through the tree shows where the keys
 // stop, the focus stays in the tree after a page is shown, the toolbar's
 // commands have keys, and Tab reaches every control of the reader.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing nodes in the reader's tree: the page in the real embedded browser
 // (headless web engine), an item's own link, the default browser, and the
 // stop button while the browser navigates.

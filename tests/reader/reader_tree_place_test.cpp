@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The news tree across rebuilds: what the user folded, selected and scrolled
 // to stays, found by what the nodes show; the page shown stays too.
 

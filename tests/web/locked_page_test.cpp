@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The embedded browser's page with feed markup in the template: nothing in
 // it runs, navigates or reaches a local file; clicked web links are followed.
 // Every case runs twice: with the template as shipped, and with a template

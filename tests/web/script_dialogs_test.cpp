@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Web pages the user went to run their own script. Whatever its dialogs do,
 // the program keeps going: no modal box, no nested wait, and leaving the
 // page is never held up.

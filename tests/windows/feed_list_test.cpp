@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog's feed list as a daily reader uses it: titles and
 // failures beside the addresses, the Delete and Enter keys, and typing
 // mistakes forgiven.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The find box above the news tree narrows it as the user types.
 
 #include "platform/FindText.h"

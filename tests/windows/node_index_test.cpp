@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/NodeIndex.h"
 
 #include <QTreeWidgetItem>

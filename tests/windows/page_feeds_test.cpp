@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Save Feed" with the address of a web page instead of its feed: the dialog
 // looks at the location over the network and saves a feed the page names.
 

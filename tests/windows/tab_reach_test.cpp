@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tab reaches every control of the small windows beside the reader.
 
 #include "platform/SettingsStore.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Nodes of the news tree readied for a find in idle time, a slice at a time.
 
 #include "windows/TreeFoldAhead.h"

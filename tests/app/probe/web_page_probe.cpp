@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the way the program does as far as the web engine is concerned,
 // shows the news page template in the program's locked-down page and profile, and stays
 // a few seconds with it. Prints "page shown" and exits 0 when the page

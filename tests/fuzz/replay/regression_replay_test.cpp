@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every input a fuzz run once found at fault goes through its target's entry
 // again, in the ordinary build: a fixed finding stays fixed.
 #include "FuzzEntries.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Headliner developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer's two hooks for one target; the build names the target.
 #include "FuzzEntries.h"
 
