@@ -6,6 +6,7 @@
 #include "model/Namespaces.h"
 #include "platform/XmlOutput.h"
 
+#include <string>
 #include <string_view>
 
 namespace model {
@@ -15,11 +16,26 @@ namespace {
 // redundant ones are dropped: rdf on the root, RSS 0.90 as each channel's
 // default, ours on the channel when its validators need it and otherwise on
 // each of the item's elements of our own.
-constexpr std::string_view rootStart =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"";
-constexpr std::string_view channelStart = "  <channel xmlns=\"http://my.netscape.com/rdf/simple/0.9/\"";
-constexpr std::string_view ourNamespace = " xmlns:hl=\"urn:x-headliner:day-file\"";
+void writeRootStart(platform::XmlOutput& out)
+{
+    out.markup("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rdf:RDF xmlns:rdf=\"");
+    out.markup(ns::rdfName);
+    out.markup("\"");
+}
+
+void writeChannelStart(platform::XmlOutput& out)
+{
+    out.markup("  <channel xmlns=\"");
+    out.markup(ns::rss090Name);
+    out.markup("\"");
+}
+
+// Passed on as the declarations of the item's elements of our own.
+const std::string& ourNamespace()
+{
+    static const std::string declaration = std::string(" xmlns:hl=\"") + ns::headlinerName + "\"";
+    return declaration;
+}
 
 constexpr std::string_view channelIndent = "    ";
 constexpr std::string_view itemIndent = "      ";
@@ -68,9 +84,9 @@ void writeChannel(platform::XmlOutput& out, const clsNewsChannel& channel)
 {
     const platform::HttpValidators& validators = channel.Validators();
     const bool declaresOurs = !validators.isEmpty();
-    out.markup(channelStart);
+    writeChannelStart(out);
     if (declaresOurs)
-        out.markup(ourNamespace);
+        out.markup(ourNamespace());
     writeAttribute(out, "rdf:about", channel.Location());
     writeAttribute(out, "hl:etag", validators.etag);
     writeAttribute(out, "hl:lastModified", validators.lastModified);
@@ -79,7 +95,7 @@ void writeChannel(platform::XmlOutput& out, const clsNewsChannel& channel)
     out.textElement(channelIndent, "title", channel.Title());
     out.textElement(channelIndent, "link", channel.Link());
     out.textElement(channelIndent, "description", channel.Description());
-    const std::string_view itemDeclarations = declaresOurs ? std::string_view() : ourNamespace;
+    const std::string_view itemDeclarations = declaresOurs ? std::string_view() : std::string_view(ourNamespace());
     for (const clsNewsItem& item : channel)
         writeItem(out, item, itemDeclarations);
     out.markup("  </channel>\n");
@@ -90,7 +106,7 @@ void writeChannel(platform::XmlOutput& out, const clsNewsChannel& channel)
 bool writeDayFile(const ChannelCollection& channels, QIODevice& device)
 {
     platform::XmlOutput out(device);
-    out.markup(rootStart);
+    writeRootStart(out);
     if (channels.count() == 0) {
         out.markup("/>\n");
         return out.finish();
